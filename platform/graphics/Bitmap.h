@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+// The description of a bitmap, as GetObject fills it.
+struct BITMAP {
+    std::int32_t bmType = 0;
+    std::int32_t bmWidth = 0;
+    std::int32_t bmHeight = 0;
+    std::int32_t bmWidthBytes = 0;
+    std::uint16_t bmPlanes = 0;
+    std::uint16_t bmBitsPixel = 0;
+    void* bmBits = nullptr;
+};
+
+// A handle to a device bitmap: an immutable picture of 1, 4, 8, 16, 24 or 32 bits
+// per pixel. Handles share the picture; it lives as long as any handle to it, so a
+// handle never dangles, whoever else lets go of the picture (the clipboard, say).
+class HBitmap {
+public:
+    HBitmap() = default;
+
+    // A bitmap of the image's depth: Mono -> 1, Indexed8 -> 8 (or 4 when
+    // bitsPerPixel says so and the colour table has at most 16 entries),
+    // RGB16 -> 16, RGB888 -> 24, RGB32/ARGB32 -> 32. Other formats become 32.
+    static HBitmap FromImage(QImage image, int bitsPerPixel = 0);
+
+    explicit operator bool() const { return d_ != nullptr; }
+    const QImage& Image() const;  // a null image for the none handle
+    int BitsPerPixel() const;     // 0 for the none handle
+
+    friend bool operator==(const HBitmap& a, const HBitmap& b) { return a.d_ == b.d_; }
+
+private:
+    struct Data;
+    std::shared_ptr<const Data> d_;
+};
+
+// Fills *out with the bitmap's description. Returns the number of bytes written,
+// 0 when the handle is none or size is smaller than the record.
+int GetObject(const HBitmap& bitmap, int size, BITMAP* out);
+
+// A bitmap object: holds (or borrows) one bitmap handle.
+class Bitmap {
+public:
+    Bitmap() = default;
+    bool Attach(HBitmap handle);  // false if it already holds one
+    HBitmap Detach();
+    HBitmap GetSafeHandle() const { return handle_; }
+    int GetBitmap(BITMAP* out) const { return GetObject(handle_, sizeof(BITMAP), out); }
+
+private:
+    HBitmap handle_;
+};
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+// Drawing contexts: a context draws on a target (a window being painted, or a
+// bitmap selected into a memory context).
+
+#include <cstdint>
+
+#include "Bitmap.h"
+#include "Dib.h"
+#include "Geometry.h"
+#include "Icon.h"
+
+class QPainter;
+
+namespace platform {
+
+inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+
+class DC {
+public:
+    DC() = default;
+    DC(const DC&) = delete;
+    DC& operator=(const DC&) = delete;
+    virtual ~DC();
+
+    // A memory context compatible with `other` (or the screen when null).
+    bool CreateCompatibleDC(DC* other);
+    // Releases the context; a memory context lets go of its selected bitmap.
+    bool DeleteDC();
+    // The context's handle, or null when the object holds no context.
+    HDC GetSafeHdc() { return HasContext() ? this : nullptr; }
+
+    // Selects a bitmap object into a memory context; returns the one selected before.
+    Bitmap* SelectObject(Bitmap* bitmap);
+    Bitmap* SelectedBitmap() const { return selected_; }
+
+    // Copies from a memory context's bitmap, stretched with nearest-neighbour
+    // sampling; the aspect ratio is whatever the two rectangles make it.
+    bool StretchBlt(int x, int y, int width, int height, DC* source, int sx, int sy,
+                    int sourceWidth, int sourceHeight, std::uint32_t rop);
+    bool BitBlt(int x, int y, int width, int height, DC* source, int sx, int sy,
+                std::uint32_t rop);
+    void FillSolidRect(const Rect& rect, ColorRef color);
+    bool DrawIcon(int x, int y, const HIcon& icon);
+
+    // The painter that draws on this context's target, or null.
+    QPainter* Painter() const { return painter_; }
+
+protected:
+    bool HasContext() const { return window_ || memory_; }
+    // A window context: draws with `painter`, or nothing when it is null (a
+    // context taken outside a paint request). Null and not a window: released.
+    void BindWindow(QPainter* painter) {
+        painter_ = painter;
+        window_ = painter != nullptr || !memory_;
+    }
+
+private:
+    QPainter* painter_ = nullptr;
+    bool window_ = false;
+    bool memory_ = false;
+    Bitmap* selected_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,359 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStyleFactory>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "Host.h"
+#include "Resources.h"
+#include "Window.h"
+
+namespace platform {
+
+namespace {
+
+Application* g_app = nullptr;
+ColorRef g_dialogBackground = Rgb(240, 240, 240);
+ColorRef g_dialogText = Rgb(0, 0, 0);
+CommandLine g_commandLine;
+
+// Virtual-key codes of the keys the message records carry.
+WPARAM VirtualKey(const QKeyEvent* e) {
+    int key = e->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return WPARAM('A' + (key - Qt::Key_A));
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return WPARAM('0' + (key - Qt::Key_0));
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+        return WPARAM(0x70 + (key - Qt::Key_F1));
+    }
+    switch (key) {
+        case Qt::Key_Backspace: return 0x08;
+        case Qt::Key_Tab: return 0x09;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 0x0D;
+        case Qt::Key_Shift: return 0x10;
+        case Qt::Key_Control: return 0x11;
+        case Qt::Key_Alt: return 0x12;
+        case Qt::Key_Escape: return 0x1B;
+        case Qt::Key_Space: return 0x20;
+        case Qt::Key_Left: return 0x25;
+        case Qt::Key_Up: return 0x26;
+        case Qt::Key_Right: return 0x27;
+        case Qt::Key_Down: return 0x28;
+        case Qt::Key_Delete: return 0x2E;
+        case Qt::Key_Menu: return 0x5D;
+        default: return WPARAM(key & 0xFF);
+    }
+}
+
+LPARAM PackPoint(QPointF p) {
+    auto x = std::uint16_t(std::int16_t(p.x()));
+    auto y = std::uint16_t(std::int16_t(p.y()));
+    return LPARAM(x | (std::uint32_t(y) << 16));
+}
+
+UINT ButtonMessage(Qt::MouseButton button, bool down, bool nonClient) {
+    switch (button) {
+        case Qt::LeftButton:
+            return nonClient ? (down ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP)
+                             : (down ? WM_LBUTTONDOWN : WM_LBUTTONUP);
+        case Qt::RightButton:
+            return nonClient ? (down ? WM_NCRBUTTONDOWN : WM_NCRBUTTONUP)
+                             : (down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
+        case Qt::MiddleButton:
+            return nonClient ? (down ? WM_NCMBUTTONDOWN : WM_NCMBUTTONUP)
+                             : (down ? WM_MBUTTONDOWN : WM_MBUTTONUP);
+        default:
+            return WM_NULL;
+    }
+}
+
+// Turns the input events of every widget into message records for the
+// pre-dispatch hook, which may drop them before any widget sees them.
+class MessageHook : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!receiver->isWidgetType()) {
+            return false;
+        }
+        Msg msg;
+        if (!Translate(static_cast<QWidget*>(receiver), event, &msg)) {
+            return false;
+        }
+        // An event that Qt passes on to a parent widget is still one message.
+        auto* input = static_cast<QInputEvent*>(event);
+        if (input == last_ && input->timestamp() == lastTime_ && event->type() == lastType_) {
+            return false;
+        }
+        last_ = input;
+        lastTime_ = input->timestamp();
+        lastType_ = event->type();
+        return PreDispatchMessage(&msg);
+    }
+
+private:
+    static bool Translate(QWidget* widget, QEvent* event, Msg* msg) {
+        Window* window = WindowOfWidget(widget);
+        msg->hwnd = window ? window->GetSafeHwnd() : Hwnd();
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: {
+                auto* e = static_cast<QKeyEvent*>(event);
+                bool down = event->type() == QEvent::KeyPress;
+                bool system = (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_F10 ||
+                              e->key() == Qt::Key_Alt;
+                msg->message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP)
+                                      : (down ? WM_KEYDOWN : WM_KEYUP);
+                msg->wParam = VirtualKey(e);
+                msg->lParam = e->isAutoRepeat() ? (LPARAM(1) << 30) : 0;
+                return true;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+            case QEvent::NonClientAreaMouseButtonPress:
+            case QEvent::NonClientAreaMouseButtonDblClick:
+            case QEvent::NonClientAreaMouseButtonRelease: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                bool nonClient = event->type() == QEvent::NonClientAreaMouseButtonPress ||
+                                 event->type() == QEvent::NonClientAreaMouseButtonDblClick ||
+                                 event->type() == QEvent::NonClientAreaMouseButtonRelease;
+                bool down = event->type() != QEvent::MouseButtonRelease &&
+                            event->type() != QEvent::NonClientAreaMouseButtonRelease;
+                msg->message = ButtonMessage(e->button(), down, nonClient);
+                msg->lParam = PackPoint(e->position());
+                return msg->message != WM_NULL;
+            }
+            case QEvent::MouseMove:
+            case QEvent::NonClientAreaMouseMove: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                msg->message = event->type() == QEvent::MouseMove ? WM_MOUSEMOVE : WM_NCMOUSEMOVE;
+                msg->lParam = PackPoint(e->position());
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+    const QInputEvent* last_ = nullptr;
+    quint64 lastTime_ = 0;
+    QEvent::Type lastType_ = QEvent::None;
+};
+
+// Delivers posted messages: through the pre-dispatch hook, then sent.
+class PostedMessages : public QObject {
+public:
+    struct Event : QEvent {
+        explicit Event(const Msg& m) : QEvent(QEvent::User), msg(m) {}
+        Msg msg;
+    };
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) {
+            return QObject::event(e);
+        }
+        Msg msg = static_cast<Event*>(e)->msg;
+        if (!PreDispatchMessage(&msg)) {
+            SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+        }
+        return true;
+    }
+};
+
+PostedMessages& Poster() {
+    static PostedMessages poster;
+    return poster;
+}
+
+void PrintUsage(std::FILE* out) {
+    std::fputs(
+        "Usage: vistrel [options]\n"
+        "\n"
+        "Options:\n"
+        "  --nosplash          start without the splash picture\n"
+        "  --camera SOURCE     the camera behind the first driver: 'test' for the built-in\n"
+        "                      test pattern (with a test tone as microphone), or a device\n"
+        "                      such as /dev/video2\n"
+        "  --drive X=DIR       map drive letter X to the folder DIR (drive C: is your home\n"
+        "                      folder unless this or VISTREL_DRIVE_C names another)\n"
+        "  --help              show this help and exit\n"
+        "  --version           show the version and exit\n",
+        out);
+}
+
+// Takes the layer's options out of argv; Qt's own options stay for Qt.
+// Returns -1 to go on, else the exit status.
+int ParseOptions(int& argc, char** argv, CommandLine* line) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            std::string prefix = std::string(name) + "=";
+            if (arg.rfind(prefix, 0) == 0) {
+                return argv[i] + prefix.size();
+            }
+            if (arg == name && i + 1 < argc) {
+                return argv[++i];
+            }
+            return nullptr;
+        };
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage(stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            const ResourceTable* res = GetResources();
+            std::string product = res ? std::string(res->version.productName) : "";
+            std::string version = res ? std::string(res->version.productVersion) : "";
+            for (char& c : version) {
+                if (c == ',') {
+                    c = '.';
+                }
+            }
+            version.erase(std::remove(version.begin(), version.end(), ' '), version.end());
+            std::printf("%s %s\n", product.c_str(), version.c_str());
+            return 0;
+        }
+        if (arg == "--nosplash" || arg == "/nosplash" || arg == "-nosplash") {
+            line->noSplash = true;
+        } else if (arg.rfind("--camera", 0) == 0) {
+            const char* v = value("--camera");
+            if (!v) {
+                std::fprintf(stderr, "vistrel: --camera needs a source ('test' or a device)\n");
+                return 2;
+            }
+            line->camera = v;
+        } else if (arg.rfind("--drive", 0) == 0) {
+            const char* v = value("--drive");
+            if (!v || std::strlen(v) < 3 || v[1] != '=') {
+                std::fprintf(stderr, "vistrel: --drive needs a mapping such as C=/home/ana\n");
+                return 2;
+            }
+            line->drives.emplace_back(v);
+        } else if (arg.rfind("--", 0) == 0) {
+            std::fprintf(stderr, "vistrel: unknown option %s\n\n", arg.c_str());
+            PrintUsage(stderr);
+            return 2;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return -1;
+}
+
+}  // namespace
+
+Application::Application() { g_app = this; }
+
+Application::~Application() {
+    if (g_app == this) {
+        g_app = nullptr;
+    }
+}
+
+Application* Application::Instance() { return g_app; }
+
+bool Application::PreDispatch(Msg*) { return false; }
+
+const MessageMap* Application::GetMessageMap() const {
+    static const MessageMap map{nullptr, {}};
+    return &map;
+}
+
+void Application::ParseCommandLine(CommandLineInfo& info) const {
+    info.m_bShowSplash = !g_commandLine.noSplash;
+}
+
+void Application::SetDialogBkColor(ColorRef background, ColorRef text) {
+    g_dialogBackground = background;
+    g_dialogText = text;
+}
+
+HIcon Application::LoadIcon(UINT id) const { return platform::LoadIcon(id); }
+
+std::string Application::AppName() const {
+    const ResourceTable* res = GetResources();
+    std::string name = res ? std::string(res->version.originalFilename) : std::string();
+    if (auto dot = name.rfind('.'); dot != std::string::npos) {
+        name.erase(dot);
+    }
+    if (name.empty() && qApp) {
+        name = QCoreApplication::applicationName().toStdString();
+    }
+    return name;
+}
+
+ColorRef Application::DialogBackground() { return g_dialogBackground; }
+ColorRef Application::DialogText() { return g_dialogText; }
+
+const CommandLine& GetCommandLine() { return g_commandLine; }
+void SetCommandLine(CommandLine line) { g_commandLine = std::move(line); }
+
+bool PreDispatchMessage(Msg* msg) { return g_app ? g_app->PreDispatch(msg) : false; }
+
+void PostMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    QCoreApplication::postEvent(&Poster(), new PostedMessages::Event({hwnd, message, wParam, lParam}));
+}
+
+void InstallMessageHook() {
+    static MessageHook hook;
+    static bool installed = false;
+    if (!installed && qApp) {
+        qApp->installEventFilter(&hook);
+        installed = true;
+    }
+}
+
+void PrepareToolkit() {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallMessageHook();
+}
+
+int MessageBox(Window* owner, std::string_view text, std::string_view caption, UINT) {
+    QWidget* parent = owner && IsWindow(owner->GetSafeHwnd()) ? owner->Widget() : nullptr;
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    std::string title = caption.empty() && g_app ? g_app->AppName() : std::string(caption);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setStandardButtons(QMessageBox::Ok);
+    QPalette palette = box.palette();
+    ColorRef bg = g_dialogBackground, fg = g_dialogText;
+    palette.setColor(QPalette::Window, QColor(RedOf(bg), GreenOf(bg), BlueOf(bg)));
+    palette.setColor(QPalette::WindowText, QColor(RedOf(fg), GreenOf(fg), BlueOf(fg)));
+    box.setPalette(palette);
+    box.exec();
+    return int(IDOK);
+}
+
+int RunApplication(int argc, char** argv) {
+    CommandLine line;
+    if (int status = ParseOptions(argc, argv, &line); status >= 0) {
+        return status;
+    }
+    SetCommandLine(std::move(line));
+    QApplication app(argc, argv);
+    PrepareToolkit();
+    Application* application = Application::Instance();
+    if (!application) {
+        std::fputs("vistrel: no application object\n", stderr);
+        return 1;
+    }
+    if (!application->Startup()) {
+        return 0;
+    }
+    return QApplication::exec();
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Message.h"
+#include "MessageMap.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/graphics/Icon.h"
+
+namespace platform {
+
+class Window;
+
+// What the standard command-line parser fills in.
+struct CommandLineInfo {
+    bool m_bShowSplash = true;  // cleared by --nosplash
+};
+
+// The one application object. Construct it as a global; the layer's entry
+// point finds it and calls Startup. Startup returning false ends the process
+// without an event loop of its own.
+class Application {
+public:
+    Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    virtual ~Application();
+
+    static Application* Instance();
+
+    virtual bool Startup() = 0;
+    // Sees every queued message before dispatch; true drops it.
+    virtual bool PreDispatch(Msg* msg);
+
+    void ParseCommandLine(CommandLineInfo& info) const;
+    void SetDialogBkColor(ColorRef background = Rgb(192, 192, 192), ColorRef text = Rgb(0, 0, 0));
+    bool Enable3dControls() { return true; }
+    void EnableControlContainer() {}
+    HIcon LoadIcon(UINT id) const;
+
+    // The default caption of message boxes: the program file's name without
+    // its extension, from the version block.
+    std::string AppName() const;
+
+    Window* m_pMainWnd = nullptr;
+
+    // For the layer.
+    static ColorRef DialogBackground();
+    static ColorRef DialogText();
+
+protected:
+    virtual const MessageMap* GetMessageMap() const;
+};
+
+// The command line as the entry point found it: options the layer knows
+// (--nosplash, --camera SOURCE, --drive X=DIR), for the parts that use them.
+struct CommandLine {
+    bool noSplash = false;
+    std::string camera;
+    std::vector<std::string> drives;
+};
+const CommandLine& GetCommandLine();
+void SetCommandLine(CommandLine line);
+
+// The body of the entry point: makes the toolkit, handles --help and
+// --version, calls the application object's Startup and returns the exit status.
+int RunApplication(int argc, char** argv);
+
+// Sets up the toolkit on a QApplication made by the caller: the style, and the
+// hook that passes input through Application::PreDispatch. RunApplication
+// does this itself; tests that make their own QApplication call it.
+void PrepareToolkit();
+
+// Runs one queued message through the pre-dispatch hook; true when dropped.
+bool PreDispatchMessage(Msg* msg);
+// Queues a message; it passes the pre-dispatch hook, then is sent.
+void PostMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Message boxes.
+inline constexpr UINT MB_OK = 0;
+int MessageBox(Window* owner, std::string_view text, std::string_view caption = {},
+               UINT type = MB_OK);
+
+}  // namespace platform

@@ -1,0 +1,354 @@
+#include "Controls.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "Dialog.h"
+#include "Host.h"
+#include "Resources.h"
+
+namespace platform {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+const char* TextOf(LPARAM lParam) { return reinterpret_cast<const char*>(lParam); }
+
+// Copies text into a caller's buffer of `size` bytes, NUL-terminated.
+LRESULT CopyText(const QString& text, WPARAM size, LPARAM buffer) {
+    QByteArray bytes = text.toUtf8();
+    if (size == 0 || buffer == 0) {
+        return 0;
+    }
+    std::size_t n = std::min<std::size_t>(std::size_t(bytes.size()), size - 1);
+    std::memcpy(reinterpret_cast<char*>(buffer), bytes.constData(), n);
+    reinterpret_cast<char*>(buffer)[n] = '\0';
+    return LRESULT(n);
+}
+
+class Control : public Window {
+public:
+    Control(QWidget* widget, Dialog* dialog, UINT id, std::uint32_t style) {
+        AttachWidget(widget, dialog, id, style);
+    }
+
+protected:
+    Dialog* Owner() const { return static_cast<Dialog*>(GetParent()); }
+    void Notify() {
+        if (Dialog* d = Owner()) {
+            d->SendMessage(WM_COMMAND, GetDlgCtrlID(), LPARAM(GetSafeHwnd().Value()));
+        }
+    }
+};
+
+class ButtonControl : public Control {
+public:
+    ButtonControl(QAbstractButton* button, Dialog* dialog, UINT id, std::uint32_t style)
+        : Control(button, dialog, id, style), button_(button) {
+        QObject::connect(button, &QAbstractButton::clicked, [this] { Notify(); });
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+            case BM_CLICK:
+                button_->click();
+                return 0;
+            case BM_GETCHECK:
+                return button_->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+            case BM_SETCHECK:
+                button_->setChecked(wParam == BST_CHECKED);
+                return 0;
+            case WM_SETTEXT:
+                button_->setText(QString::fromUtf8(TextOf(lParam)));
+                return 1;
+            case WM_GETTEXT:
+                return CopyText(button_->text(), wParam, lParam);
+            default:
+                return Control::WindowProc(message, wParam, lParam);
+        }
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
+class TextControl : public Control {
+public:
+    TextControl(QWidget* widget, Dialog* dialog, UINT id, std::uint32_t style)
+        : Control(widget, dialog, id, style) {}
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+            case WM_SETTEXT:
+                SetText(QString::fromUtf8(TextOf(lParam)));
+                return 1;
+            case WM_GETTEXT:
+                return CopyText(Text(), wParam, lParam);
+            case WM_GETTEXTLENGTH:
+                return Text().toUtf8().size();
+            default:
+                return Control::WindowProc(message, wParam, lParam);
+        }
+    }
+
+private:
+    QString Text() const {
+        QWidget* w = Widget();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            return edit->text();
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            return label->text();
+        }
+        if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            return box->title();
+        }
+        return {};
+    }
+    void SetText(const QString& text) {
+        QWidget* w = Widget();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->setText(text);
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            label->setText(text);
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            box->setTitle(text);
+        }
+    }
+};
+
+// An up-down control: two arrow buttons that step a position within a range
+// and, with UDS_SETBUDDYINT, write it into the buddy as a decimal number.
+class UpDownControl : public Control {
+public:
+    UpDownControl(QWidget* widget, Dialog* dialog, UINT id, std::uint32_t style, Window* buddy)
+        : Control(widget, dialog, id, style), buddy_(buddy) {
+        auto* layout = new QVBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* up = new QToolButton(widget);
+        auto* down = new QToolButton(widget);
+        up->setArrowType(Qt::UpArrow);
+        down->setArrowType(Qt::DownArrow);
+        for (auto* b : {up, down}) {
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAutoRepeat(true);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            layout->addWidget(b);
+        }
+        QObject::connect(up, &QToolButton::clicked, [this] { Step(+1); });
+        QObject::connect(down, &QToolButton::clicked, [this] { Step(-1); });
+        if ((style & UDS_ARROWKEYS) && buddy_ && buddy_->Widget()) {
+            filter_ = std::make_unique<ArrowKeys>(this);
+            buddy_->Widget()->installEventFilter(filter_.get());
+        }
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+            case UDM_SETRANGE32:
+                lower_ = int(wParam);
+                upper_ = int(lParam);
+                return 0;
+            case UDM_GETRANGE32:
+                if (wParam) {
+                    *reinterpret_cast<int*>(wParam) = lower_;
+                }
+                if (lParam) {
+                    *reinterpret_cast<int*>(lParam) = upper_;
+                }
+                return 0;
+            case UDM_SETPOS32: {
+                int old = Position();
+                SetPosition(int(lParam));
+                return old;
+            }
+            case UDM_GETPOS32:
+                return Position();
+            default:
+                return Control::WindowProc(message, wParam, lParam);
+        }
+    }
+
+    void Step(int direction) {
+        // Up moves toward the upper end, whichever way the range runs; no wrap.
+        int delta = upper_ >= lower_ ? direction : -direction;
+        SetPosition(Position() + delta);
+    }
+
+private:
+    class ArrowKeys : public QObject {
+    public:
+        explicit ArrowKeys(UpDownControl* owner) : owner_(owner) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+                    owner_->Step(key->key() == Qt::Key_Up ? +1 : -1);
+                    return true;
+                }
+            }
+            return false;
+        }
+
+    private:
+        UpDownControl* owner_;
+    };
+
+    int Clamp(int value) const {
+        int lo = std::min(lower_, upper_);
+        int hi = std::max(lower_, upper_);
+        return std::clamp(value, lo, hi);
+    }
+    int Position() const {
+        // With a buddy, the buddy's text is the position.
+        if ((Style() & UDS_SETBUDDYINT) && buddy_) {
+            bool ok = false;
+            int value = QString::fromStdString(BuddyText()).trimmed().toInt(&ok);
+            if (ok) {
+                return Clamp(value);
+            }
+        }
+        return Clamp(position_);
+    }
+    void SetPosition(int value) {
+        position_ = Clamp(value);
+        if ((Style() & UDS_SETBUDDYINT) && buddy_) {
+            std::string text = std::to_string(position_);
+            buddy_->SendMessage(WM_SETTEXT, 0, LPARAM(text.c_str()));
+        }
+    }
+    std::string BuddyText() const {
+        char buffer[64] = {};
+        buddy_->SendMessage(WM_GETTEXT, sizeof buffer, LPARAM(buffer));
+        return buffer;
+    }
+
+    Window* buddy_;
+    int lower_ = 0;
+    int upper_ = 100;
+    int position_ = 0;
+    std::unique_ptr<ArrowKeys> filter_;
+};
+
+}  // namespace
+
+bool IsPushButton(const QWidget* widget, UINT* id) {
+    auto* button = qobject_cast<const QPushButton*>(widget);
+    if (!button) {
+        return false;
+    }
+    if (Window* w = WindowOfWidgetExact(widget)) {
+        *id = w->GetDlgCtrlID();
+        return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Window> CreateControl(const ControlTemplate& t, Dialog* dialog, QWidget* parent,
+                                      const Rect& px, Window* previous) {
+    const QString text = ToQString(t.text);
+    const bool tabStop = (t.style & WS_TABSTOP) != 0;
+    QWidget* widget = nullptr;
+    std::unique_ptr<Window> control;
+
+    switch (t.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton: {
+            auto* b = new QPushButton(text, parent);
+            b->setAutoDefault(false);  // the dialog routes Enter itself
+            b->setDefault(t.kind == ControlKind::DefPushButton);
+            widget = b;
+            control = std::make_unique<ButtonControl>(b, dialog, t.id, t.style);
+            break;
+        }
+        case ControlKind::AutoCheckBox: {
+            auto* c = new QCheckBox(text, parent);
+            widget = c;
+            control = std::make_unique<ButtonControl>(c, dialog, t.id, t.style);
+            break;
+        }
+        case ControlKind::GroupBox: {
+            auto* g = new QGroupBox(text, parent);
+            widget = g;
+            control = std::make_unique<TextControl>(g, dialog, t.id, t.style);
+            break;
+        }
+        case ControlKind::Text: {
+            auto* l = new QLabel(text, parent);
+            l->setTextFormat(Qt::PlainText);
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->setContentsMargins(0, 0, 0, 0);
+            widget = l;
+            control = std::make_unique<TextControl>(l, dialog, t.id, t.style);
+            break;
+        }
+        case ControlKind::Edit: {
+            auto* e = new QLineEdit(text, parent);
+            e->setReadOnly((t.style & ES_READONLY) != 0);
+            widget = e;
+            control = std::make_unique<TextControl>(e, dialog, t.id, t.style);
+            break;
+        }
+        case ControlKind::UpDown: {
+            auto* w = new QWidget(parent);
+            widget = w;
+            Window* buddy = (t.style & UDS_AUTOBUDDY) ? previous : nullptr;
+            control = std::make_unique<UpDownControl>(w, dialog, t.id, t.style, buddy);
+            break;
+        }
+        case ControlKind::Icon: {
+            auto* l = new QLabel(parent);
+            HIcon icon = LoadIcon(t.resource);
+            l->setPixmap(icon.Icon().pixmap(32, 32));
+            widget = l;
+            control = std::make_unique<TextControl>(l, dialog, t.id, t.style);
+            break;
+        }
+        case ControlKind::Picture: {
+            auto* l = new QLabel(parent);
+            HBitmap bitmap = LoadBitmap(t.resource);
+            if (bitmap) {
+                l->setPixmap(QPixmap::fromImage(bitmap.Image()));
+            }
+            widget = l;
+            control = std::make_unique<TextControl>(l, dialog, t.id, t.style);
+            break;
+        }
+    }
+
+    QRect geometry(px.left, px.top, px.Width(), px.Height());
+    if (t.kind == ControlKind::Icon) {
+        geometry.setSize(QSize(32, 32));  // an icon static takes the icon's size
+    } else if (t.kind == ControlKind::Picture) {
+        if (auto* l = qobject_cast<QLabel*>(widget); l && !l->pixmap().isNull()) {
+            geometry.setSize(l->pixmap().size());
+        }
+    }
+    widget->setGeometry(geometry);
+    widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefPushButton ||
+        t.kind == ControlKind::AutoCheckBox) {
+        if (!tabStop) {
+            widget->setFocusPolicy(Qt::ClickFocus);
+        }
+    }
+    widget->show();
+    return control;
+}
+
+}  // namespace platform

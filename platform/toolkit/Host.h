@@ -1,0 +1,41 @@
+#pragma once
+
+// The platform windows behind window objects (private to the layer).
+
+#include <QWidget>
+
+namespace platform {
+
+class Window;
+
+// The widget of a window made by the layer. It turns paint, timer, close and
+// key events into messages for its window object.
+class WindowHost : public QWidget {
+public:
+    WindowHost(Window* owner, QWidget* parent, Qt::WindowFlags flags);
+    Window* Owner() const { return owner_; }
+    // The widget a window paints on: an overlay above the children, so that,
+    // like a window that does not clip its children, the picture may cover them.
+    QWidget* PaintTarget() const;
+    void EnableOverlay();
+    void PaintThrough(QWidget* target, QPaintEvent* event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Window* owner_;
+    QWidget* overlay_ = nullptr;
+};
+
+// The window object of a widget made by the layer (its own or an ancestor's).
+Window* WindowOfWidget(const QWidget* widget);
+// The window object whose platform window is exactly this widget, or null.
+Window* WindowOfWidgetExact(const QWidget* widget);
+
+}  // namespace platform

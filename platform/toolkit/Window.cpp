@@ -1,0 +1,570 @@
+#include "Window.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <unordered_map>
+
+#include "Application.h"
+#include "Dialog.h"
+#include "Host.h"
+#include "Menu.h"
+
+namespace platform {
+
+namespace {
+
+// Live windows by handle. Handles are never reused, so a stale one stays dead.
+std::unordered_map<std::uint32_t, Window*>& Handles() {
+    static std::unordered_map<std::uint32_t, Window*> handles;
+    return handles;
+}
+std::uint32_t g_nextHandle = 1;
+
+constexpr const char* kWindowProperty = "platform.window";
+
+// The paint request being served, so that a PaintDC can draw on it.
+struct CurrentPaint {
+    Window* window = nullptr;
+    QWidget* target = nullptr;
+    QRect rect;
+};
+CurrentPaint g_paint;
+
+class Overlay : public QWidget {
+public:
+    explicit Overlay(WindowHost* host) : QWidget(host), host_(host) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { host_->PaintThrough(this, event); }
+
+private:
+    WindowHost* host_;
+};
+
+}  // namespace
+
+Window* WindowOfWidget(const QWidget* widget) {
+    for (auto* w = widget; w; w = w->parentWidget()) {
+        if (auto* window = static_cast<Window*>(w->property(kWindowProperty).value<void*>())) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+Window* WindowOfWidgetExact(const QWidget* widget) {
+    return widget ? static_cast<Window*>(widget->property(kWindowProperty).value<void*>())
+                  : nullptr;
+}
+
+// ---- WindowHost ------------------------------------------------------------
+
+WindowHost::WindowHost(Window* owner, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), owner_(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QWidget* WindowHost::PaintTarget() const {
+    return overlay_ ? overlay_ : const_cast<WindowHost*>(this);
+}
+
+void WindowHost::EnableOverlay() {
+    if (!overlay_) {
+        overlay_ = new Overlay(this);
+        overlay_->setGeometry(rect());
+        overlay_->show();
+    }
+    overlay_->raise();
+}
+
+void WindowHost::resizeEvent(QResizeEvent*) {
+    if (overlay_) {
+        overlay_->setGeometry(rect());
+    }
+}
+
+void WindowHost::PaintThrough(QWidget* target, QPaintEvent* event) {
+    CurrentPaint saved = g_paint;
+    g_paint = {owner_, target, event->rect()};
+    owner_->SendMessage(WM_PAINT);
+    g_paint = saved;
+}
+
+void WindowHost::paintEvent(QPaintEvent* event) {
+    // Erase first: the window's background under the invalid area.
+    {
+        QPainter painter(this);
+        ColorRef bg = owner_->BackgroundColor();
+        painter.fillRect(event->rect(), QColor(RedOf(bg), GreenOf(bg), BlueOf(bg)));
+    }
+    if (!overlay_) {
+        PaintThrough(this, event);
+    }
+}
+
+void WindowHost::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, qtId] : owner_->timers_) {
+        if (qtId == event->timerId()) {
+            Msg msg{owner_->GetSafeHwnd(), WM_TIMER, id, 0};
+            if (!PreDispatchMessage(&msg)) {
+                SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+            }
+            return;
+        }
+    }
+}
+
+void WindowHost::closeEvent(QCloseEvent* event) {
+    // The close box and Alt+F4 ask; they never close by themselves.
+    event->ignore();
+    owner_->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void WindowHost::keyPressEvent(QKeyEvent* event) {
+    auto* dialog = dynamic_cast<Dialog*>(owner_);
+    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                            Qt::AltModifier | Qt::MetaModifier);
+    if ((event->key() == Qt::Key_Space && mods == Qt::AltModifier) ||
+        (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        owner_->OpenSystemMenu();
+        return;
+    }
+    if (dialog && mods == Qt::NoModifier) {
+        switch (event->key()) {
+            case Qt::Key_Escape:
+                dialog->RaiseCancel();
+                return;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                owner_->SendMessage(WM_COMMAND, dialog->DefaultCommand(), 0);
+                return;
+            default:
+                break;
+        }
+    }
+    event->ignore();
+}
+
+void WindowHost::contextMenuEvent(QContextMenuEvent* event) {
+    // Only the window's own background opens the window menu, not its controls.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        QWidget* child = childAt(event->pos());
+        if (child && child != overlay_ && child->focusPolicy() != Qt::NoFocus) {
+            event->ignore();
+            return;
+        }
+    }
+    Point at{event->globalPos().x(), event->globalPos().y()};
+    owner_->OpenSystemMenu(&at);
+}
+
+// ---- Window ----------------------------------------------------------------
+
+Window::Window() = default;
+
+Window::~Window() {
+    if (hwnd_) {
+        Handles().erase(hwnd_.Value());
+    }
+    if (widget_) {
+        QWidget* widget = widget_;
+        QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
+        widget->setProperty(kWindowProperty, QVariant());
+        widget_ = nullptr;
+        delete widget;
+    }
+}
+
+Window* Window::FromHandle(Hwnd hwnd) {
+    auto it = Handles().find(hwnd.Value());
+    return it == Handles().end() ? nullptr : it->second;
+}
+
+QWidget* Window::Widget() const { return widget_; }
+
+bool IsWindow(Hwnd hwnd) { return hwnd && Window::FromHandle(hwnd) != nullptr; }
+
+LRESULT SendMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* window = Window::FromHandle(hwnd);
+    return window ? window->WindowProc(message, wParam, lParam) : 0;
+}
+
+LRESULT Window::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return hwnd_ ? WindowProc(message, wParam, lParam) : 0;
+}
+
+void Window::AttachWidget(QWidget* widget, Window* parent, UINT id, std::uint32_t style) {
+    widget_ = widget;
+    parent_ = parent;
+    id_ = id;
+    style_ = style;
+    hwnd_ = Hwnd(g_nextHandle++);
+    Handles()[hwnd_.Value()] = this;
+    widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
+    QObject::connect(widget, &QObject::destroyed, [this] { OnWidgetDestroyed(); });
+}
+
+void Window::OnWidgetDestroyed() {
+    if (hwnd_) {
+        Handles().erase(hwnd_.Value());
+    }
+    hwnd_ = Hwnd();
+    widget_ = nullptr;
+    timers_.clear();
+    PostNcDestroy();  // may delete this
+}
+
+bool Window::CreateEx(std::uint32_t exStyle, std::string_view title, std::uint32_t style,
+                      const Rect& rect, Window* parent, UINT id) {
+    (void)exStyle;
+    if (widget_) {
+        return false;
+    }
+    QWidget* parentWidget = nullptr;
+    if (parent) {
+        if (!IsWindow(parent->GetSafeHwnd())) {
+            return false;
+        }
+        parentWidget = parent->Widget();
+    }
+    const bool child = (style & WS_CHILD) != 0;
+    if (child && !parentWidget) {
+        return false;
+    }
+    Qt::WindowFlags flags = Qt::Widget;
+    if (!child) {
+        flags = Qt::Window;
+        if (!(style & WS_CAPTION)) {
+            flags |= Qt::FramelessWindowHint;
+        }
+    }
+    auto* host = new WindowHost(this, parentWidget, flags);
+    host->setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
+    host->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    AttachWidget(host, parent, id, style);
+    if (style & WS_VISIBLE) {
+        host->show();
+    }
+    return true;
+}
+
+bool Window::DestroyWindow() {
+    if (!widget_) {
+        return false;
+    }
+    delete widget_.data();  // OnWidgetDestroyed runs from the widget's destruction
+    return true;
+}
+
+LRESULT Window::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    for (const MessageMap* map = GetMessageMap(); map; map = map->base) {
+        for (const MessageMapEntry& e : map->entries) {
+            if (e.message != message) {
+                continue;
+            }
+            if (message == WM_COMMAND && e.id != UINT(wParam & 0xFFFF)) {
+                continue;
+            }
+            switch (e.kind) {
+                case HandlerKind::Void:
+                    (this->*e.handler)();
+                    return 0;
+                case HandlerKind::Timer: {
+                    auto h = reinterpret_cast<void (Window::*)(std::uintptr_t)>(e.handler);
+                    (this->*h)(wParam);
+                    return 0;
+                }
+                case HandlerKind::SysCommand: {
+                    auto h = reinterpret_cast<void (Window::*)(UINT, LPARAM)>(e.handler);
+                    (this->*h)(UINT(wParam), lParam);
+                    return 0;
+                }
+                case HandlerKind::Icon: {
+                    auto h = reinterpret_cast<HIcon (Window::*)()>(e.handler);
+                    HIcon icon = (this->*h)();
+                    return icon ? 1 : 0;
+                }
+            }
+        }
+    }
+    return DefWindowProc(message, wParam, lParam);
+}
+
+const MessageMap* Window::GetMessageMap() const {
+    static const MessageMap map{nullptr, {}};
+    return &map;
+}
+
+LRESULT Window::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
+    switch (message) {
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_MINIMIZE:
+                    if (widget_) {
+                        widget_->showMinimized();
+                    }
+                    return 0;
+                case SC_RESTORE:
+                    if (widget_) {
+                        widget_->showNormal();
+                    }
+                    return 0;
+                case SC_MOVE:
+                    if (widget_ && widget_->windowHandle()) {
+                        widget_->windowHandle()->startSystemMove();
+                    }
+                    return 0;
+                case SC_CLOSE:
+                    return SendMessage(WM_CLOSE);
+                default:
+                    return 0;
+            }
+        case WM_CLOSE:
+            DestroyWindow();
+            return 0;
+        case WM_SETTEXT:
+            SetWindowText(reinterpret_cast<const char*>(lParam));
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+ColorRef Window::BackgroundColor() const { return Rgb(240, 240, 240); }
+
+bool Window::SetTimer(std::uintptr_t id, UINT elapseMs) {
+    if (!widget_) {
+        return false;
+    }
+    KillTimer(id);
+    int qtId = widget_->startTimer(int(elapseMs), Qt::PreciseTimer);
+    if (qtId == 0) {
+        return false;
+    }
+    timers_[id] = qtId;
+    return true;
+}
+
+bool Window::KillTimer(std::uintptr_t id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) {
+        return false;
+    }
+    if (widget_) {
+        widget_->killTimer(it->second);
+    }
+    timers_.erase(it);
+    return true;
+}
+
+void Window::InvalidateRect(const Rect* rect, bool erase) {
+    (void)erase;  // every repaint composes the background first
+    auto* host = dynamic_cast<WindowHost*>(widget_.data());
+    QWidget* target = host ? host->PaintTarget() : widget_.data();
+    if (!target) {
+        return;
+    }
+    QRect area = rect ? QRect(rect->left, rect->top, rect->Width(), rect->Height()) : target->rect();
+    invalid_ += area;
+    target->update(area);
+}
+
+void Window::UpdateWindow() {
+    auto* host = dynamic_cast<WindowHost*>(widget_.data());
+    QWidget* target = host ? host->PaintTarget() : widget_.data();
+    if (!target || invalid_.isEmpty()) {
+        return;
+    }
+    QRegion area = invalid_;
+    invalid_ = QRegion();
+    if (target->isVisible()) {
+        target->repaint(area);  // synchronous: WM_PAINT is handled before this returns
+    }
+}
+
+Rect Window::GetClientRect() const {
+    if (!widget_) {
+        return {};
+    }
+    return {0, 0, widget_->width(), widget_->height()};
+}
+
+Rect Window::GetWindowRect() const {
+    if (!widget_) {
+        return {};
+    }
+    QPoint tl = widget_->isWindow() ? widget_->frameGeometry().topLeft()
+                                    : widget_->mapToGlobal(QPoint(0, 0));
+    QSize size = widget_->isWindow() ? widget_->frameGeometry().size() : widget_->size();
+    return {tl.x(), tl.y(), tl.x() + size.width(), tl.y() + size.height()};
+}
+
+void Window::ScreenToClient(Rect* rect) const {
+    if (!widget_ || !rect) {
+        return;
+    }
+    QPoint tl = widget_->mapFromGlobal(QPoint(rect->left, rect->top));
+    QPoint br = widget_->mapFromGlobal(QPoint(rect->right, rect->bottom));
+    *rect = {tl.x(), tl.y(), br.x(), br.y()};
+}
+
+bool Window::IsIconic() const { return widget_ && widget_->window()->isMinimized(); }
+
+bool Window::IsWindowVisible() const { return widget_ && widget_->isVisible(); }
+
+void Window::ShowWindow(bool show) {
+    if (widget_) {
+        widget_->setVisible(show);
+    }
+}
+
+void Window::CenterWindow() {
+    if (!widget_) {
+        return;
+    }
+    QWidget* owner = widget_->parentWidget();
+    QRect area;
+    if (owner && owner->isVisible() && !owner->isMinimized()) {
+        area = owner->window()->frameGeometry();
+    } else {
+        QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
+        area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+    QSize size = widget_->frameGeometry().size();
+    widget_->move(area.x() + (area.width() - size.width()) / 2,
+                  area.y() + (area.height() - size.height()) / 2);
+}
+
+void Window::SetIcon(const HIcon& icon, bool big) {
+    if (widget_ && (big || widget_->windowIcon().isNull())) {
+        widget_->setWindowIcon(icon.Icon());
+    }
+}
+
+HIcon Window::GetIcon(bool) const {
+    return widget_ ? HIcon(widget_->windowIcon()) : HIcon();
+}
+
+std::string Window::GetWindowText() const {
+    return widget_ ? widget_->windowTitle().toStdString() : std::string();
+}
+
+void Window::SetWindowText(std::string_view text) {
+    if (widget_) {
+        widget_->setWindowTitle(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+}
+
+Window* Window::GetDlgItem(UINT id) const {
+    if (!widget_) {
+        return nullptr;
+    }
+    for (QObject* child : widget_->children()) {
+        if (auto* w = qobject_cast<QWidget*>(child)) {
+            auto* window = static_cast<Window*>(w->property(kWindowProperty).value<void*>());
+            if (window && window->id_ == id && window->parent_ == this) {
+                return window;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Menu* Window::GetSystemMenu(bool) {
+    if (!(style_ & WS_SYSMENU)) {
+        return nullptr;
+    }
+    if (!systemMenu_) {
+        systemMenu_ = std::make_unique<Menu>();
+        systemMenu_->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
+        systemMenu_->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+        systemMenu_->AppendMenu((style_ & WS_MINIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MINIMIZE,
+                                "Mi&nimize");
+        systemMenu_->AppendMenu(MF_SEPARATOR);
+        systemMenu_->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    }
+    return systemMenu_.get();
+}
+
+void Window::OpenSystemMenu(const Point* at) {
+    Menu* menu = GetSystemMenu(false);
+    if (!menu || !widget_) {
+        return;
+    }
+    QMenu popup(widget_);
+    for (const Menu::Item& item : menu->Items()) {
+        if (item.flags & MF_SEPARATOR) {
+            popup.addSeparator();
+            continue;
+        }
+        QString text = QString::fromStdString(item.text);
+        QString shortcut;
+        if (int tab = text.indexOf('\t'); tab >= 0) {
+            shortcut = text.mid(tab + 1);
+            text = text.left(tab);
+        }
+        QAction* action = popup.addAction(text);
+        if (!shortcut.isEmpty()) {
+            action->setShortcut(QKeySequence(shortcut));
+        }
+        bool enabled = !(item.flags & MF_GRAYED);
+        if (item.id == SC_RESTORE) {
+            enabled = IsIconic();
+        }
+        action->setEnabled(enabled);
+        action->setData(item.id);
+    }
+    QPoint pos = at ? QPoint(at->x, at->y) : widget_->mapToGlobal(QPoint(0, 0));
+    QAction* chosen = popup.exec(pos);
+    if (chosen) {
+        PostMessage(hwnd_, WM_SYSCOMMAND, chosen->data().toUInt(), 0);
+    }
+}
+
+int GetSystemMetrics(int index) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    switch (index) {
+        case SM_CXSCREEN:
+            return screen ? screen->geometry().width() : 0;
+        case SM_CYSCREEN:
+            return screen ? screen->geometry().height() : 0;
+        case SM_CXICON:
+        case SM_CYICON:
+            return 32;
+        default:
+            return 0;
+    }
+}
+
+// ---- painting contexts -----------------------------------------------------
+
+PaintDC::PaintDC(Window* window) {
+    if (window && g_paint.window == window && g_paint.target) {
+        painter_ = std::make_unique<QPainter>(g_paint.target);
+        painter_->setClipRect(g_paint.rect);
+        paint_ = {g_paint.rect.left(), g_paint.rect.top(), g_paint.rect.right() + 1,
+                  g_paint.rect.bottom() + 1};
+    }
+    BindWindow(painter_.get());
+}
+
+PaintDC::~PaintDC() {
+    BindWindow(nullptr);
+    painter_.reset();
+}
+
+ClientDC::ClientDC(Window*) { BindWindow(nullptr); }
+
+}  // namespace platform
