@@ -159,7 +159,7 @@ bool Dialog::Build(Window* parent, bool modal) {
             }
         }
     }
-    if (Widget() && (t.style & WS_VISIBLE)) {
+    if (Widget() && ((t.style & WS_VISIBLE) || modal)) {
         host->show();
         host->activateWindow();
     }

@@ -5,7 +5,9 @@
 // what no table handles goes to the window's default processing.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <variant>
 
 #include "Message.h"
 #include "platform/graphics/Icon.h"
@@ -14,20 +16,17 @@ namespace platform {
 
 class Window;
 
-enum class HandlerKind {
-    Void,        // void ()
-    Timer,       // void (UINT_PTR id)
-    SysCommand,  // void (UINT id, LPARAM lParam)
-    Icon,        // HIcon ()
-};
-
-using GenericHandler = void (Window::*)();
+// The shapes a handler may have.
+using VoidHandler = void (Window::*)();
+using TimerHandler = void (Window::*)(std::uintptr_t id);
+using SysCommandHandler = void (Window::*)(UINT id, LPARAM lParam);
+using IconHandler = HIcon (Window::*)();
+using Handler = std::variant<VoidHandler, TimerHandler, SysCommandHandler, IconHandler>;
 
 struct MessageMapEntry {
     UINT message;
     UINT id;  // the control id of a WM_COMMAND; unused otherwise
-    HandlerKind kind;
-    GenericHandler handler;
+    Handler handler;
 };
 
 struct MessageMap {
@@ -37,33 +36,27 @@ struct MessageMap {
 
 template <class T>
 MessageMapEntry OnCommand(UINT id, void (T::*handler)()) {
-    return {WM_COMMAND, id, HandlerKind::Void, static_cast<GenericHandler>(handler)};
+    return {WM_COMMAND, id, static_cast<VoidHandler>(handler)};
 }
 
 template <class T>
 MessageMapEntry OnMessage(UINT message, void (T::*handler)()) {
-    return {message, 0, HandlerKind::Void, static_cast<GenericHandler>(handler)};
+    return {message, 0, static_cast<VoidHandler>(handler)};
 }
 
 template <class T>
 MessageMapEntry OnTimer(void (T::*handler)(std::uintptr_t)) {
-    using Base = void (Window::*)(std::uintptr_t);
-    return {WM_TIMER, 0, HandlerKind::Timer,
-            reinterpret_cast<GenericHandler>(static_cast<Base>(handler))};
+    return {WM_TIMER, 0, static_cast<TimerHandler>(handler)};
 }
 
 template <class T>
 MessageMapEntry OnSysCommand(void (T::*handler)(UINT, LPARAM)) {
-    using Base = void (Window::*)(UINT, LPARAM);
-    return {WM_SYSCOMMAND, 0, HandlerKind::SysCommand,
-            reinterpret_cast<GenericHandler>(static_cast<Base>(handler))};
+    return {WM_SYSCOMMAND, 0, static_cast<SysCommandHandler>(handler)};
 }
 
 template <class T>
 MessageMapEntry OnQueryDragIcon(HIcon (T::*handler)()) {
-    using Base = HIcon (Window::*)();
-    return {WM_QUERYDRAGICON, 0, HandlerKind::Icon,
-            reinterpret_cast<GenericHandler>(static_cast<Base>(handler))};
+    return {WM_QUERYDRAGICON, 0, static_cast<IconHandler>(handler)};
 }
 
 }  // namespace platform

@@ -276,26 +276,21 @@ LRESULT Window::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             if (message == WM_COMMAND && e.id != UINT(wParam & 0xFFFF)) {
                 continue;
             }
-            switch (e.kind) {
-                case HandlerKind::Void:
-                    (this->*e.handler)();
+            return std::visit(
+                [&](auto handler) -> LRESULT {
+                    using H = decltype(handler);
+                    if constexpr (std::is_same_v<H, VoidHandler>) {
+                        (this->*handler)();
+                    } else if constexpr (std::is_same_v<H, TimerHandler>) {
+                        (this->*handler)(wParam);
+                    } else if constexpr (std::is_same_v<H, SysCommandHandler>) {
+                        (this->*handler)(UINT(wParam), lParam);
+                    } else {
+                        return (this->*handler)() ? 1 : 0;
+                    }
                     return 0;
-                case HandlerKind::Timer: {
-                    auto h = reinterpret_cast<void (Window::*)(std::uintptr_t)>(e.handler);
-                    (this->*h)(wParam);
-                    return 0;
-                }
-                case HandlerKind::SysCommand: {
-                    auto h = reinterpret_cast<void (Window::*)(UINT, LPARAM)>(e.handler);
-                    (this->*h)(UINT(wParam), lParam);
-                    return 0;
-                }
-                case HandlerKind::Icon: {
-                    auto h = reinterpret_cast<HIcon (Window::*)()>(e.handler);
-                    HIcon icon = (this->*h)();
-                    return icon ? 1 : 0;
-                }
-            }
+                },
+                e.handler);
         }
     }
     return DefWindowProc(message, wParam, lParam);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Gdi.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/toolkit/Dialog.h"
+#include "sound/SoundPlayer.h"
+
+class CSaveDlg;
+class CTimeDlg;
+
+// Where the minimised window draws its icon: centred in the client area, the
+// halves truncated toward zero.
+platform::Point CenteredIconOrigin(int clientWidth, int clientHeight, int iconWidth,
+                                   int iconHeight);
+
+// The main window: the camera's picture in a large group box, and the buttons.
+class CVistrelDlg : public platform::Dialog {
+public:
+    explicit CVistrelDlg(platform::Window* pParent = nullptr);
+    ~CVistrelDlg() override;
+
+    // The main window's shared state.
+    std::unique_ptr<CTimeDlg> m_pTimeDlg;
+    platform::Hwnd m_hCapWnd;
+    platform::DC m_memDC;
+    platform::HBitmap m_hFrame;
+    std::unique_ptr<CSaveDlg> m_pSaveDlg;
+    platform::HIcon m_hIcon;
+    platform::BITMAP m_bm{};
+    platform::Bitmap m_frame;
+    platform::Rect m_rcPicture{};
+    bool m_bPreviewing;
+    bool m_bFrozen;
+    CSoundPlayer m_sound;
+
+    // Commands, also reached through the message table.
+    void OnSettings();
+    void OnPreview();
+    void OnSnapshot();
+    void OnStop();
+    void OnVideo();
+    void OnSave();
+    void OnAbout();
+    void OnHelp();
+    void OnExit();
+    void OnTick(std::uintptr_t nIDEvent);
+    void OnSysCommand(platform::UINT nID, platform::LPARAM lParam);
+    void Paint();
+    platform::HIcon DragIcon();
+
+protected:
+    bool Init() override;
+    void OnOK() override { OnExit(); }
+    void DoDataExchange(platform::DataExchange* pDX) override;
+    const platform::MessageMap* GetMessageMap() const override;
+
+private:
+    // Invalidates the picture rectangle and paints it at once.
+    void RepaintPicture(bool erase);
+};
+
+// The About box.
+class CAboutDlg : public platform::Dialog {
+public:
+    CAboutDlg();
+
+protected:
+    void DoDataExchange(platform::DataExchange* pDX) override;
+    const platform::MessageMap* GetMessageMap() const override;
+};
