@@ -8,7 +8,9 @@ using namespace platform;
 
 CVistrelApp theApp;
 
-CVistrelApp::CVistrelApp() { SetResources(&VistrelResources()); }
+CVistrelApp::CVistrelApp() {
+    SetResources(&VistrelResources());
+}
 
 CVistrelApp::~CVistrelApp() = default;
 

@@ -45,7 +45,9 @@ CVistrelDlg::CVistrelDlg(Window* pParent)
 
 CVistrelDlg::~CVistrelDlg() = default;
 
-void CVistrelDlg::DoDataExchange(DataExchange* pDX) { Dialog::DoDataExchange(pDX); }
+void CVistrelDlg::DoDataExchange(DataExchange* pDX) {
+    Dialog::DoDataExchange(pDX);
+}
 
 const MessageMap* CVistrelDlg::GetMessageMap() const {
     static const MessageMapEntry entries[] = {
@@ -117,7 +119,9 @@ void CVistrelDlg::OnExit() {
     Dialog::OnOK();
 }
 
-HIcon CVistrelDlg::DragIcon() { return m_hIcon; }
+HIcon CVistrelDlg::DragIcon() {
+    return m_hIcon;
+}
 
 // ---- the live picture ---------------------------------------------------------
 
@@ -128,9 +132,9 @@ void CVistrelDlg::OnPreview() {
         return;
     }
     m_bPreviewing = true;
-    m_hCapWnd = capCreateCaptureWindowA("Capture Window", kCaptureStyle, m_rcPicture.left,
-                                        m_rcPicture.top, kPreviewWidth, kPreviewHeight,
-                                        GetSafeHwnd(), kPreviewId);
+    m_hCapWnd =
+        capCreateCaptureWindowA("Capture Window", kCaptureStyle, m_rcPicture.left, m_rcPicture.top,
+                                kPreviewWidth, kPreviewHeight, GetSafeHwnd(), kPreviewId);
     if (!m_hCapWnd) {
         MessageBox(this, "Error Cammera is not connected!");
         std::exit(1);
@@ -199,8 +203,8 @@ void CVistrelDlg::Paint() {
         m_memDC.DeleteDC();
         m_memDC.CreateCompatibleDC(&dc);
         m_memDC.SelectObject(&m_frame);
-        dc.StretchBlt(m_rcPicture.left, m_rcPicture.top, m_rcPicture.Width(),
-                      m_rcPicture.Height(), &m_memDC, 0, 0, m_bm.bmWidth, m_bm.bmHeight, SRCCOPY);
+        dc.StretchBlt(m_rcPicture.left, m_rcPicture.top, m_rcPicture.Width(), m_rcPicture.Height(),
+                      &m_memDC, 0, 0, m_bm.bmWidth, m_bm.bmHeight, SRCCOPY);
     }
 }
 
@@ -258,7 +262,9 @@ void CVistrelDlg::OnHelp() {
 
 CAboutDlg::CAboutDlg() : Dialog(IDD_ABOUTBOX, nullptr) {}
 
-void CAboutDlg::DoDataExchange(DataExchange* pDX) { Dialog::DoDataExchange(pDX); }
+void CAboutDlg::DoDataExchange(DataExchange* pDX) {
+    Dialog::DoDataExchange(pDX);
+}
 
 const MessageMap* CAboutDlg::GetMessageMap() const {
     static const MessageMap map{Dialog::GetMessageMap(), {}};

@@ -41,10 +41,10 @@ constexpr ControlTemplate kSaveControls[] = {
     {ControlKind::Edit, IDC_NAME, "", 25, 41, 93, 12, TABSTOP | platform::ES_AUTOHSCROLL},
     {ControlKind::Text, IDC_STATIC, ".bmp", 119, 43, 30, 9},
     {ControlKind::Text, IDC_STATIC,
-     "---------------------------------------------------------------------------------", 15,
-     54, 161, 10},
-    {ControlKind::Text, IDC_STATIC, "Attention: If Only Name Is Given, The Pic. Will ", 25, 63,
-     151, 9},
+     "---------------------------------------------------------------------------------", 15, 54,
+     161, 10},
+    {ControlKind::Text, IDC_STATIC, "Attention: If Only Name Is Given, The Pic. Will ", 25, 63, 151,
+     9},
     {ControlKind::Text, IDC_STATIC, "Be Saved in the Root of C:\\", 25, 72, 147, 10},
 };
 
@@ -81,11 +81,11 @@ constexpr ControlTemplate kHelpControls[] = {
     {ControlKind::DefPushButton, 1, "OK", 72, 189, 50, 14, TABSTOP},
     {ControlKind::Icon, IDC_STATIC, "", 13, 13, 20, 20, 0, 0, IDI_HELP},
     {ControlKind::Text, IDC_STATIC,
-     "In order to capture you must have a digital camera driver installed on the computer.", 41,
-     37, 126, 25},
+     "In order to capture you must have a digital camera driver installed on the computer.", 41, 37,
+     126, 25},
     {ControlKind::Text, IDC_STATIC,
-     "This software can use any  camera that installed on the computer (if you have", 39, 66,
-     131, 24},
+     "This software can use any  camera that installed on the computer (if you have", 39, 66, 131,
+     24},
     {ControlKind::Text, IDC_STATIC,
      "more than one camera, you need to set the chosen camera to be the default one). ", 37, 88,
      137, 20},
@@ -98,18 +98,18 @@ constexpr ControlTemplate kHelpControls[] = {
      157, 135, 18},
 };
 
-constexpr std::uint32_t kMainStyle = 0x90CA00C0;   // popup, visible, caption, sysmenu, minimise
-constexpr std::uint32_t kSaveStyle = 0x90C000C0;   // popup, visible, caption, no system menu
-constexpr std::uint32_t kTimeStyle = 0x90C800C0;   // popup, visible, caption, system menu
-constexpr std::uint32_t kBoxStyle = 0x80C800C0;    // popup, caption, system menu, modal frame
+constexpr std::uint32_t kMainStyle = 0x90CA00C0;  // popup, visible, caption, sysmenu, minimise
+constexpr std::uint32_t kSaveStyle = 0x90C000C0;  // popup, visible, caption, no system menu
+constexpr std::uint32_t kTimeStyle = 0x90C800C0;  // popup, visible, caption, system menu
+constexpr std::uint32_t kBoxStyle = 0x80C800C0;   // popup, caption, system menu, modal frame
 
 const DialogTemplate kDialogs[] = {
     {IDD_VISTREL_DIALOG, "Vistrel", 0, 0, 341, 234, kMainStyle, platform::WS_EX_APPWINDOW,
      "MS Sans Serif", 8, kMainControls},
     {IDD_SAVE, "Saving picture as Bitmap file", 0, 0, 189, 114, kSaveStyle, 0, "MS Sans Serif", 8,
      kSaveControls},
-    {IDD_TIME, "Pick movie length (in seconds)", 0, 0, 186, 118, kTimeStyle, 0, "MS Sans Serif",
-     8, kTimeControls},
+    {IDD_TIME, "Pick movie length (in seconds)", 0, 0, 186, 118, kTimeStyle, 0, "MS Sans Serif", 8,
+     kTimeControls},
     {IDD_ABOUTBOX, "About Vistrel", 0, 0, 235, 121, kBoxStyle, 0, "MS Sans Serif", 8,
      kAboutControls},
     {IDD_HELP, "Help", 0, 0, 187, 210, kBoxStyle, 0, "MS Sans Serif", 10, kHelpControls},
@@ -153,4 +153,6 @@ const platform::ResourceTable kTable{
 
 }  // namespace
 
-const platform::ResourceTable& VistrelResources() { return kTable; }
+const platform::ResourceTable& VistrelResources() {
+    return kTable;
+}

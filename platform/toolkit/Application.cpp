@@ -35,22 +35,37 @@ WPARAM VirtualKey(const QKeyEvent* e) {
         return WPARAM(0x70 + (key - Qt::Key_F1));
     }
     switch (key) {
-        case Qt::Key_Backspace: return 0x08;
-        case Qt::Key_Tab: return 0x09;
+        case Qt::Key_Backspace:
+            return 0x08;
+        case Qt::Key_Tab:
+            return 0x09;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 0x0D;
-        case Qt::Key_Shift: return 0x10;
-        case Qt::Key_Control: return 0x11;
-        case Qt::Key_Alt: return 0x12;
-        case Qt::Key_Escape: return 0x1B;
-        case Qt::Key_Space: return 0x20;
-        case Qt::Key_Left: return 0x25;
-        case Qt::Key_Up: return 0x26;
-        case Qt::Key_Right: return 0x27;
-        case Qt::Key_Down: return 0x28;
-        case Qt::Key_Delete: return 0x2E;
-        case Qt::Key_Menu: return 0x5D;
-        default: return WPARAM(key & 0xFF);
+        case Qt::Key_Enter:
+            return 0x0D;
+        case Qt::Key_Shift:
+            return 0x10;
+        case Qt::Key_Control:
+            return 0x11;
+        case Qt::Key_Alt:
+            return 0x12;
+        case Qt::Key_Escape:
+            return 0x1B;
+        case Qt::Key_Space:
+            return 0x20;
+        case Qt::Key_Left:
+            return 0x25;
+        case Qt::Key_Up:
+            return 0x26;
+        case Qt::Key_Right:
+            return 0x27;
+        case Qt::Key_Down:
+            return 0x28;
+        case Qt::Key_Delete:
+            return 0x2E;
+        case Qt::Key_Menu:
+            return 0x5D;
+        default:
+            return WPARAM(key & 0xFF);
     }
 }
 
@@ -110,8 +125,8 @@ private:
                 bool down = event->type() == QEvent::KeyPress;
                 bool system = (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_F10 ||
                               e->key() == Qt::Key_Alt;
-                msg->message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP)
-                                      : (down ? WM_KEYDOWN : WM_KEYUP);
+                msg->message =
+                    system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
                 msg->wParam = VirtualKey(e);
                 msg->lParam = e->isAutoRepeat() ? (LPARAM(1) << 30) : 0;
                 return true;
@@ -253,7 +268,9 @@ int ParseOptions(int& argc, char** argv, CommandLine* line) {
 
 }  // namespace
 
-Application::Application() { g_app = this; }
+Application::Application() {
+    g_app = this;
+}
 
 Application::~Application() {
     if (g_app == this) {
@@ -261,9 +278,13 @@ Application::~Application() {
     }
 }
 
-Application* Application::Instance() { return g_app; }
+Application* Application::Instance() {
+    return g_app;
+}
 
-bool Application::PreDispatch(Msg*) { return false; }
+bool Application::PreDispatch(Msg*) {
+    return false;
+}
 
 const MessageMap* Application::GetMessageMap() const {
     static const MessageMap map{nullptr, {}};
@@ -279,7 +300,9 @@ void Application::SetDialogBkColor(ColorRef background, ColorRef text) {
     g_dialogText = text;
 }
 
-HIcon Application::LoadIcon(UINT id) const { return platform::LoadIcon(id); }
+HIcon Application::LoadIcon(UINT id) const {
+    return platform::LoadIcon(id);
+}
 
 std::string Application::AppName() const {
     const ResourceTable* res = GetResources();
@@ -293,16 +316,27 @@ std::string Application::AppName() const {
     return name;
 }
 
-ColorRef Application::DialogBackground() { return g_dialogBackground; }
-ColorRef Application::DialogText() { return g_dialogText; }
+ColorRef Application::DialogBackground() {
+    return g_dialogBackground;
+}
+ColorRef Application::DialogText() {
+    return g_dialogText;
+}
 
-const CommandLine& GetCommandLine() { return g_commandLine; }
-void SetCommandLine(CommandLine line) { g_commandLine = std::move(line); }
+const CommandLine& GetCommandLine() {
+    return g_commandLine;
+}
+void SetCommandLine(CommandLine line) {
+    g_commandLine = std::move(line);
+}
 
-bool PreDispatchMessage(Msg* msg) { return g_app ? g_app->PreDispatch(msg) : false; }
+bool PreDispatchMessage(Msg* msg) {
+    return g_app ? g_app->PreDispatch(msg) : false;
+}
 
 void PostMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    QCoreApplication::postEvent(&Poster(), new PostedMessages::Event({hwnd, message, wParam, lParam}));
+    QCoreApplication::postEvent(&Poster(),
+                                new PostedMessages::Event({hwnd, message, wParam, lParam}));
 }
 
 void InstallMessageHook() {

@@ -25,7 +25,9 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-const char* TextOf(LPARAM lParam) { return reinterpret_cast<const char*>(lParam); }
+const char* TextOf(LPARAM lParam) {
+    return reinterpret_cast<const char*>(lParam);
+}
 
 // Copies text into a caller's buffer of `size` bytes, NUL-terminated.
 LRESULT CopyText(const QString& text, WPARAM size, LPARAM buffer) {
@@ -59,6 +61,10 @@ public:
     ButtonControl(QAbstractButton* button, Dialog* dialog, UINT id, std::uint32_t style)
         : Control(button, dialog, id, style), button_(button) {
         QObject::connect(button, &QAbstractButton::clicked, [this] { Notify(); });
+        if (qobject_cast<QPushButton*>(button)) {
+            enter_ = std::make_unique<EnterKey>(this);
+            button->installEventFilter(enter_.get());
+        }
     }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -82,7 +88,28 @@ public:
     }
 
 private:
+    // A focused push button takes Enter as a press of its own.
+    class EnterKey : public QObject {
+    public:
+        explicit EnterKey(ButtonControl* owner) : owner_(owner) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                    key->modifiers() == Qt::NoModifier) {
+                    owner_->Notify();
+                    return true;
+                }
+            }
+            return false;
+        }
+
+    private:
+        ButtonControl* owner_;
+    };
+
     QAbstractButton* button_;
+    std::unique_ptr<EnterKey> enter_;
 };
 
 class TextControl : public Control {
@@ -245,18 +272,6 @@ private:
 };
 
 }  // namespace
-
-bool IsPushButton(const QWidget* widget, UINT* id) {
-    auto* button = qobject_cast<const QPushButton*>(widget);
-    if (!button) {
-        return false;
-    }
-    if (Window* w = WindowOfWidgetExact(widget)) {
-        *id = w->GetDlgCtrlID();
-        return true;
-    }
-    return false;
-}
 
 std::unique_ptr<Window> CreateControl(const ControlTemplate& t, Dialog* dialog, QWidget* parent,
                                       const Rect& px, Window* previous) {

@@ -16,10 +16,7 @@ class Dialog;
 
 // Makes the control a template entry describes, as a child of the dialog's
 // widget; `previous` is the control made just before it (an up-down's buddy).
-std::unique_ptr<Window> CreateControl(const ControlTemplate& t, Dialog* dialog,
-                                      QWidget* parent, const Rect& pixels, Window* previous);
-
-// True for a push button (focused push buttons take Enter).
-bool IsPushButton(const QWidget* widget, UINT* id);
+std::unique_ptr<Window> CreateControl(const ControlTemplate& t, Dialog* dialog, QWidget* parent,
+                                      const Rect& pixels, Window* previous);
 
 }  // namespace platform

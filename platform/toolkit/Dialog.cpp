@@ -56,8 +56,8 @@ BaseUnits MeasureBaseUnits(const QFont& font) {
 }
 
 Rect MapDialogRect(const Rect& du, BaseUnits units) {
-    return {MulDiv(du.left, units.x, 4), MulDiv(du.top, units.y, 8),
-            MulDiv(du.right, units.x, 4), MulDiv(du.bottom, units.y, 8)};
+    return {MulDiv(du.left, units.x, 4), MulDiv(du.top, units.y, 8), MulDiv(du.right, units.x, 4),
+            MulDiv(du.bottom, units.y, 8)};
 }
 
 // ---- data exchange ------------------------------------------------------------
@@ -173,7 +173,10 @@ std::intptr_t Dialog::DoModal() {
     if (!owner && Application::Instance() && Application::Instance()->m_pMainWnd != this) {
         owner = Application::Instance()->m_pMainWnd;
     }
-    if (!Build(owner, true)) {
+    modal_ = true;
+    bool built = Build(owner, true);
+    if (!built) {
+        modal_ = false;
         return -1;
     }
     if (!result_) {
@@ -182,6 +185,7 @@ std::intptr_t Dialog::DoModal() {
         loop.exec(QEventLoop::DialogExec);
         loop_ = nullptr;
     }
+    modal_ = false;
     std::intptr_t result = result_.value_or(-1);
     controls_.clear();
     DestroyWindow();
@@ -194,6 +198,7 @@ bool Dialog::Create(UINT templateId, Window* parent) {
         parentWindow_ = parent;
     }
     result_.reset();
+    modal_ = false;
     return Build(parentWindow_, false);
 }
 
@@ -201,7 +206,7 @@ void Dialog::EndDialog(std::intptr_t result) {
     result_ = result;
     if (loop_) {
         loop_->exit(0);
-    } else if (Widget()) {
+    } else if (Widget() && !modal_) {
         // A modeless dialog that ends is gone; its object stays for the next opening.
         controls_.clear();
         DestroyWindow();
@@ -253,11 +258,6 @@ LRESULT Dialog::SendDlgItemMessage(UINT id, UINT message, WPARAM wParam, LPARAM 
 }
 
 UINT Dialog::DefaultCommand() const {
-    UINT id = 0;
-    if (IsPushButton(QApplication::focusWidget(), &id) && Widget() &&
-        Widget()->isAncestorOf(QApplication::focusWidget())) {
-        return id;
-    }
     if (template_) {
         for (const ControlTemplate& c : template_->controls) {
             if (c.kind == ControlKind::DefPushButton) {
@@ -275,7 +275,9 @@ void Dialog::PostNcDestroy() {
     }
 }
 
-void Dialog::RaiseCancel() { SendMessage(WM_COMMAND, IDCANCEL, 0); }
+void Dialog::RaiseCancel() {
+    SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
 
 bool Dialog::Init() {
     UpdateData(false);
@@ -288,7 +290,9 @@ void Dialog::OnOK() {
     }
 }
 
-void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+void Dialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void Dialog::DoDataExchange(DataExchange*) {}
 
@@ -309,6 +313,8 @@ LRESULT Dialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return Window::DefWindowProc(message, wParam, lParam);
 }
 
-ColorRef Dialog::BackgroundColor() const { return Application::DialogBackground(); }
+ColorRef Dialog::BackgroundColor() const {
+    return Application::DialogBackground();
+}
 
 }  // namespace platform

@@ -59,8 +59,8 @@ public:
 
     const DialogTemplate* Template() const { return template_; }
     BaseUnits Units() const { return units_; }
-    // The command Enter raises: a focused push button's, else the first
-    // default push button's, else IDOK.
+    // The command Enter raises where no push button has the focus (a focused
+    // push button takes Enter itself): the first default push button's, else IDOK.
     UINT DefaultCommand() const;
 
     // Called by the layer for the cancel and close keys and the close box.
@@ -88,6 +88,7 @@ private:
     BaseUnits units_{};
     std::vector<std::unique_ptr<Window>> controls_;
     QEventLoop* loop_ = nullptr;
+    bool modal_ = false;
     std::optional<std::intptr_t> result_;
 };
 

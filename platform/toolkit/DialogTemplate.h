@@ -39,9 +39,9 @@ struct ControlTemplate {
     UINT id;
     std::string_view text;
     int x, y, cx, cy;
-    std::uint32_t style = 0;    // control-specific styles, and WS_TABSTOP
+    std::uint32_t style = 0;  // control-specific styles, and WS_TABSTOP
     std::uint32_t exStyle = 0;
-    UINT resource = 0;          // the icon or bitmap of an Icon or Picture control
+    UINT resource = 0;  // the icon or bitmap of an Icon or Picture control
 };
 
 struct DialogTemplate {

@@ -2,4 +2,6 @@
 // runs it.
 #include "Application.h"
 
-int main(int argc, char** argv) { return platform::RunApplication(argc, argv); }
+int main(int argc, char** argv) {
+    return platform::RunApplication(argc, argv);
+}

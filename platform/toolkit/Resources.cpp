@@ -17,11 +17,17 @@ const T* FindById(std::span<const T> items, UINT id) {
     return nullptr;
 }
 
-QString ToQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString ToQString(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 }  // namespace
 
-void SetResources(const ResourceTable* table) { g_resources = table; }
-const ResourceTable* GetResources() { return g_resources; }
+void SetResources(const ResourceTable* table) {
+    g_resources = table;
+}
+const ResourceTable* GetResources() {
+    return g_resources;
+}
 
 const DialogTemplate* FindDialogTemplate(UINT id) {
     return g_resources ? FindById(g_resources->dialogs, id) : nullptr;

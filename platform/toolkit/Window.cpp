@@ -191,9 +191,13 @@ Window* Window::FromHandle(Hwnd hwnd) {
     return it == Handles().end() ? nullptr : it->second;
 }
 
-QWidget* Window::Widget() const { return widget_; }
+QWidget* Window::Widget() const {
+    return widget_;
+}
 
-bool IsWindow(Hwnd hwnd) { return hwnd && Window::FromHandle(hwnd) != nullptr; }
+bool IsWindow(Hwnd hwnd) {
+    return hwnd && Window::FromHandle(hwnd) != nullptr;
+}
 
 LRESULT SendMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* window = Window::FromHandle(hwnd);
@@ -337,7 +341,9 @@ LRESULT Window::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-ColorRef Window::BackgroundColor() const { return Rgb(240, 240, 240); }
+ColorRef Window::BackgroundColor() const {
+    return Rgb(240, 240, 240);
+}
 
 bool Window::SetTimer(std::uintptr_t id, UINT elapseMs) {
     if (!widget_) {
@@ -371,7 +377,8 @@ void Window::InvalidateRect(const Rect* rect, bool erase) {
     if (!target) {
         return;
     }
-    QRect area = rect ? QRect(rect->left, rect->top, rect->Width(), rect->Height()) : target->rect();
+    QRect area =
+        rect ? QRect(rect->left, rect->top, rect->Width(), rect->Height()) : target->rect();
     invalid_ += area;
     target->update(area);
 }
@@ -415,9 +422,13 @@ void Window::ScreenToClient(Rect* rect) const {
     *rect = {tl.x(), tl.y(), br.x(), br.y()};
 }
 
-bool Window::IsIconic() const { return widget_ && widget_->window()->isMinimized(); }
+bool Window::IsIconic() const {
+    return widget_ && widget_->window()->isMinimized();
+}
 
-bool Window::IsWindowVisible() const { return widget_ && widget_->isVisible(); }
+bool Window::IsWindowVisible() const {
+    return widget_ && widget_->isVisible();
+}
 
 void Window::ShowWindow(bool show) {
     if (widget_) {
@@ -560,6 +571,8 @@ PaintDC::~PaintDC() {
     painter_.reset();
 }
 
-ClientDC::ClientDC(Window*) { BindWindow(nullptr); }
+ClientDC::ClientDC(Window*) {
+    BindWindow(nullptr);
+}
 
 }  // namespace platform

@@ -1,0 +1,255 @@
+// The window toolkit layer against what the program relies on: templates laid
+// out from dialog units, the cancel and close paths, timers, the pre-dispatch
+// hook and the window menu.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Dialog.h"
+#include "platform/toolkit/Menu.h"
+#include "platform/toolkit/Resources.h"
+#include "res/Resources.h"
+
+using namespace platform;
+
+namespace {
+
+class TestApp : public Application {
+public:
+    bool Startup() override { return false; }
+    bool PreDispatch(Msg* msg) override { return filter && filter(*msg); }
+    std::function<bool(const Msg&)> filter;
+};
+TestApp* g_testApp = nullptr;
+
+// A dialog that counts its commands and ticks.
+constexpr ControlTemplate kControls[] = {
+    {ControlKind::DefPushButton, 1, "OK", 10, 10, 50, 14, WS_TABSTOP},
+    {ControlKind::PushButton, 1001, "Press", 10, 30, 50, 14, WS_TABSTOP},
+};
+constexpr DialogTemplate kDialog = {900, "Test",          0, 0,        120, 60, 0x90CA00C0,
+                                    0,   "MS Sans Serif", 8, kControls};
+
+class CountingDlg : public Dialog {
+public:
+    CountingDlg() : Dialog(900) {}
+    int cancels = 0;
+    int presses = 0;
+    std::vector<std::uintptr_t> ticks;
+    std::function<void()> onInit;
+
+protected:
+    bool Init() override {
+        Dialog::Init();
+        if (onInit) {
+            onInit();
+        }
+        return true;
+    }
+    void OnCancel() override { ++cancels; }
+    void OnPress() { ++presses; }
+    void OnTick(std::uintptr_t id) { ticks.push_back(id); }
+    const MessageMap* GetMessageMap() const override {
+        static const MessageMapEntry entries[] = {
+            OnCommand(1001, &CountingDlg::OnPress),
+            OnTimer(&CountingDlg::OnTick),
+        };
+        static const MessageMap map{Dialog::GetMessageMap(), entries};
+        return &map;
+    }
+};
+
+const DialogTemplate kDialogs[] = {kDialog};
+ResourceTable g_testResources{kDialogs, {}, {}, {}, {}};
+
+// Runs `body` inside a modal run of a CountingDlg and returns the run's result.
+std::intptr_t RunModal(CountingDlg& dlg, std::function<void()> body) {
+    dlg.onInit = [&dlg, body] {
+        QTimer::singleShot(0, [&dlg, body] {
+            body();
+            if (dlg.GetSafeHwnd()) {
+                dlg.EndDialog(42);
+            }
+        });
+    };
+    return dlg.DoModal();
+}
+
+}  // namespace
+
+TEST(DialogLayout, MainWindowTemplateInPixels) {
+    SetResources(&VistrelResources());
+    const DialogTemplate* t = FindDialogTemplate(102);
+    ASSERT_NE(t, nullptr);
+    BaseUnits units = MeasureBaseUnits(TemplateFont(t->font, t->pointSize));
+    // Liberation Sans at 8 points has the base units the templates were drawn for.
+    EXPECT_EQ(units.x, 6);
+    EXPECT_EQ(units.y, 12);
+    Rect client = MapDialogRect({0, 0, t->cx, t->cy}, units);
+    EXPECT_EQ(client, (Rect{0, 0, 512, 351}));
+    // The EXIT button: 276, 206, 50 x 15 dialog units.
+    EXPECT_EQ(MapDialogRect({276, 206, 326, 221}, units), (Rect{414, 309, 489, 332}));
+
+    struct Probe : Dialog {
+        Probe() : Dialog(102) {}
+        Rect exit, picture;
+        bool Init() override {
+            exit = GetDlgItem(1)->GetWindowRect();
+            ScreenToClient(&exit);
+            picture = GetDlgItem(1000)->GetWindowRect();
+            ScreenToClient(&picture);
+            EndDialog(1);
+            return true;
+        }
+    } probe;
+    EXPECT_EQ(probe.DoModal(), 1);
+    EXPECT_EQ(probe.exit, (Rect{414, 309, 489, 332}));
+    EXPECT_EQ(probe.picture, (Rect{36, 30, 396, 305}));
+    SetResources(&g_testResources);
+}
+
+TEST(DialogLayout, EveryCaptionFitsItsButton) {
+    SetResources(&VistrelResources());
+    for (const DialogTemplate& t : VistrelResources().dialogs) {
+        QFont font = TemplateFont(t.font, t.pointSize);
+        BaseUnits units = MeasureBaseUnits(font);
+        QFontMetrics metrics(font);
+        for (const ControlTemplate& c : t.controls) {
+            if (c.kind != ControlKind::PushButton && c.kind != ControlKind::DefPushButton) {
+                continue;
+            }
+            Rect px = MapDialogRect({c.x, c.y, c.x + c.cx, c.y + c.cy}, units);
+            int needed = metrics.horizontalAdvance(QString::fromUtf8(c.text.data(), c.text.size()));
+            EXPECT_LT(needed + 8, px.Width()) << t.id << " " << c.text;
+            EXPECT_LE(metrics.height(), px.Height()) << t.id << " " << c.text;
+        }
+    }
+    SetResources(&g_testResources);
+}
+
+TEST(Dialog, EscapeCloseBoxAndAltF4RaiseCancelAndNeverEndTheWindow) {
+    CountingDlg dlg;
+    std::intptr_t result = RunModal(dlg, [&] {
+        QWidget* w = dlg.Widget();
+        QTest::keyClick(w, Qt::Key_Escape);
+        w->close();  // the close box and Alt+F4 both arrive as a close request
+        QCloseEvent close;
+        QApplication::sendEvent(w, &close);
+        EXPECT_TRUE(IsWindow(dlg.GetSafeHwnd()));
+        EXPECT_TRUE(w->isVisible());
+    });
+    EXPECT_EQ(dlg.cancels, 3);
+    EXPECT_EQ(result, 42);
+}
+
+TEST(Dialog, OkEndsTheModalRunWithOne) {
+    CountingDlg dlg;
+    std::intptr_t result = -5;
+    dlg.onInit = [&dlg] {
+        QTimer::singleShot(0, [&dlg] { dlg.SendMessage(WM_COMMAND, IDOK, 0); });
+    };
+    result = dlg.DoModal();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(dlg.GetSafeHwnd());
+}
+
+TEST(Dialog, EnterRaisesTheFocusedOrDefaultButton) {
+    CountingDlg dlg;
+    RunModal(dlg, [&] {
+        QWidget* press = dlg.GetDlgItem(1001)->Widget();
+        press->setFocus();
+        QTest::keyClick(press, Qt::Key_Return);
+        EXPECT_EQ(dlg.presses, 1);
+    });
+}
+
+TEST(Timers, RestartKillAndNoPileUp) {
+    CountingDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.SetTimer(7, 50);
+        QTest::qWait(30);
+        dlg.SetTimer(7, 50);  // restarts the period: no tick at 50 ms from the first set
+        QTest::qWait(35);
+        EXPECT_TRUE(dlg.ticks.empty());
+        QTest::qWait(40);
+        EXPECT_EQ(dlg.ticks, (std::vector<std::uintptr_t>{7}));
+
+        // A busy thread gets one tick afterwards, not one per missed period.
+        dlg.ticks.clear();
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 300) {
+        }
+        QTest::qWait(20);
+        EXPECT_EQ(dlg.ticks.size(), 1u);
+
+        dlg.KillTimer(7);
+        dlg.ticks.clear();
+        QTest::qWait(120);
+        EXPECT_TRUE(dlg.ticks.empty());
+    });
+}
+
+TEST(PreDispatch, ASwallowedPressReachesNoButton) {
+    CountingDlg dlg;
+    std::vector<Msg> seen;
+    g_testApp->filter = [&](const Msg& m) {
+        seen.push_back(m);
+        return m.message == WM_LBUTTONDOWN;
+    };
+    RunModal(dlg, [&] {
+        Window* press = dlg.GetDlgItem(1001);
+        QTest::mouseClick(press->Widget(), Qt::LeftButton);
+        EXPECT_EQ(dlg.presses, 0);
+        g_testApp->filter = nullptr;
+        QTest::mouseClick(press->Widget(), Qt::LeftButton);
+        EXPECT_EQ(dlg.presses, 1);
+    });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().message, WM_LBUTTONDOWN);
+    EXPECT_TRUE(seen.front().hwnd);  // the button's own handle
+}
+
+TEST(WindowMenu, StandardEntriesThenAppendedOnes) {
+    CountingDlg dlg;
+    RunModal(dlg, [&] {
+        Menu* menu = dlg.GetSystemMenu(false);
+        ASSERT_NE(menu, nullptr);
+        int standard = menu->GetMenuItemCount();
+        EXPECT_GE(standard, 2);
+        menu->AppendMenu(MF_SEPARATOR);
+        menu->AppendMenu(MF_STRING, 16, "&About");
+        EXPECT_EQ(menu->GetItem(menu->GetMenuItemCount() - 2).flags, MF_SEPARATOR);
+        EXPECT_EQ(menu->GetItem(menu->GetMenuItemCount() - 1).id, 16u);
+    });
+}
+
+TEST(Handles, DeadHandlesStayDead) {
+    Hwnd handle;
+    {
+        CountingDlg dlg;
+        RunModal(dlg, [&] { handle = dlg.GetSafeHwnd(); });
+    }
+    EXPECT_TRUE(handle);
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(SendMessage(handle, WM_COMMAND, 1001, 0), 0);
+    EXPECT_FALSE(IsWindow(Hwnd()));
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    PrepareToolkit();
+    TestApp testApp;
+    g_testApp = &testApp;
+    SetResources(&g_testResources);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
