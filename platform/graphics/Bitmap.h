@@ -24,13 +24,15 @@ class HBitmap {
 public:
     HBitmap() = default;
 
-    // A bitmap of the image's depth: Mono -> 1, Indexed8 -> 8 (or 4 when
-    // bitsPerPixel says so and the colour table has at most 16 entries),
-    // RGB16 -> 16, RGB888 -> 24, RGB32/ARGB32 -> 32. Other formats become 32.
+    // A bitmap of the image's depth: Mono -> 1, Indexed8 -> 8, RGB16 and RGB555
+    // -> 16, RGB888 and BGR888 -> 24, RGB32 and ARGB32 -> 32; other formats
+    // become 32. A nonzero `bitsPerPixel` (1, 4, 8, 16, 24 or 32) asks for that
+    // depth instead: the picture is converted once (4 bits is an Indexed8
+    // image of at most 16 colours). None for a null image or another depth.
     static HBitmap FromImage(QImage image, int bitsPerPixel = 0);
 
     explicit operator bool() const { return d_ != nullptr; }
-    const QImage& Image() const;  // a null image for the none handle
+    const QImage& Image() const;  // a null image for the none handle; never to be changed
     int BitsPerPixel() const;     // 0 for the none handle
 
     friend bool operator==(const HBitmap& a, const HBitmap& b) { return a.d_ == b.d_; }
@@ -41,14 +43,17 @@ private:
 };
 
 // Fills *out with the bitmap's description. Returns the number of bytes written,
-// 0 when the handle is none or size is smaller than the record.
+// 0 when the handle is none or size is smaller than the record. bmWidthBytes is
+// the device row: width x depth in bits, taken up to whole 16-bit words, as
+// device bitmaps count it. bmPlanes is 1; bmBits is null, as for any device bitmap.
 int GetObject(const HBitmap& bitmap, int size, BITMAP* out);
 
-// A bitmap object: holds (or borrows) one bitmap handle.
+// A bitmap object: holds (or borrows) one bitmap handle. Detaching lets go of
+// it without deleting anything; a bitmap belongs to whoever made it.
 class Bitmap {
 public:
     Bitmap() = default;
-    bool Attach(HBitmap handle);  // false if it already holds one
+    bool Attach(HBitmap handle);  // false if it already holds one, or for none
     HBitmap Detach();
     HBitmap GetSafeHandle() const { return handle_; }
     int GetBitmap(BITMAP* out) const { return GetObject(handle_, sizeof(BITMAP), out); }

@@ -25,22 +25,25 @@ public:
 
     // A memory context compatible with `other` (or the screen when null).
     bool CreateCompatibleDC(DC* other);
-    // Releases the context; a memory context lets go of its selected bitmap.
+    // Releases a memory context; it lets go of its selected bitmap, which it
+    // never owned. False for a window context or an object holding none.
     bool DeleteDC();
     // The context's handle, or null when the object holds no context.
     HDC GetSafeHdc() { return HasContext() ? this : nullptr; }
 
-    // Selects a bitmap object into a memory context; returns the one selected before.
+    // Selects a bitmap object (borrowed) into a memory context; returns the one
+    // selected before, or null. Does nothing on other contexts.
     Bitmap* SelectObject(Bitmap* bitmap);
     Bitmap* SelectedBitmap() const { return selected_; }
 
-    // Copies from a memory context's bitmap, stretched with nearest-neighbour
-    // sampling; the aspect ratio is whatever the two rectangles make it.
+    // Copies from a memory context's selected bitmap onto this context's
+    // painter, stretched with nearest-neighbour sampling; the aspect ratio is
+    // whatever the two rectangles make it. Only SRCCOPY is supported.
     bool StretchBlt(int x, int y, int width, int height, DC* source, int sx, int sy,
                     int sourceWidth, int sourceHeight, std::uint32_t rop);
-    bool BitBlt(int x, int y, int width, int height, DC* source, int sx, int sy,
-                std::uint32_t rop);
+    bool BitBlt(int x, int y, int width, int height, DC* source, int sx, int sy, std::uint32_t rop);
     void FillSolidRect(const Rect& rect, ColorRef color);
+    // Draws the icon's 32 x 32 image with its top-left corner at x, y.
     bool DrawIcon(int x, int y, const HIcon& icon);
 
     // The painter that draws on this context's target, or null.

@@ -1,0 +1,77 @@
+#include "Gdi.h"
+
+#include <QPainter>
+#include <utility>
+
+namespace platform {
+
+DC::~DC() = default;
+
+bool DC::CreateCompatibleDC(DC* other) {
+    if (HasContext() || (other != nullptr && !other->HasContext())) {
+        return false;
+    }
+    memory_ = true;
+    selected_ = nullptr;
+    return true;
+}
+
+bool DC::DeleteDC() {
+    if (!memory_) {
+        return false;
+    }
+    memory_ = false;
+    selected_ = nullptr;
+    return true;
+}
+
+Bitmap* DC::SelectObject(Bitmap* bitmap) {
+    if (!memory_) {
+        return nullptr;
+    }
+    return std::exchange(selected_, bitmap);
+}
+
+bool DC::StretchBlt(int x, int y, int width, int height, DC* source, int sx, int sy,
+                    int sourceWidth, int sourceHeight, std::uint32_t rop) {
+    if (painter_ == nullptr || source == nullptr || !source->memory_ ||
+        source->selected_ == nullptr || rop != SRCCOPY || width <= 0 || height <= 0 ||
+        sourceWidth <= 0 || sourceHeight <= 0) {
+        return false;
+    }
+    const HBitmap handle = source->selected_->GetSafeHandle();
+    if (!handle) {
+        return false;
+    }
+    painter_->save();
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_->drawImage(QRect(x, y, width, height), handle.Image(),
+                        QRect(sx, sy, sourceWidth, sourceHeight));
+    painter_->restore();
+    return true;
+}
+
+bool DC::BitBlt(int x, int y, int width, int height, DC* source, int sx, int sy,
+                std::uint32_t rop) {
+    return StretchBlt(x, y, width, height, source, sx, sy, width, height, rop);
+}
+
+void DC::FillSolidRect(const Rect& rect, ColorRef color) {
+    if (painter_ == nullptr) {
+        return;
+    }
+    painter_->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()),
+                       QColor(RedOf(color), GreenOf(color), BlueOf(color)));
+}
+
+bool DC::DrawIcon(int x, int y, const HIcon& icon) {
+    if (painter_ == nullptr || !icon) {
+        return false;
+    }
+    constexpr int kIconSize = 32;
+    painter_->drawPixmap(QRect(x, y, kIconSize, kIconSize),
+                         icon.Icon().pixmap(QSize(kIconSize, kIconSize)));
+    return true;
+}
+
+}  // namespace platform
