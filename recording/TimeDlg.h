@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/toolkit/Dialog.h"
+#include "platform/videocap/VideoCap.h"
+
+// The movie-length dialog: picks 1 to 20 seconds and whether to record sound,
+// then records through the capture window the main window made for it.
+class CTimeDlg : public platform::Dialog {
+public:
+    explicit CTimeDlg(platform::Window* pParent);
+    ~CTimeDlg() override;
+
+    platform::CAPTUREPARMS m_capParms{};
+    platform::Hwnd m_hCapWnd;
+    int m_nSeconds = 1;
+    int m_bSound = 0;
+
+    void RecordVideo(int seconds, int sound);
+
+protected:
+    void DoDataExchange(platform::DataExchange* pDX) override;
+    bool Init() override;
+    void OnOK() override;
+    void OnCancel() override;
+    const platform::MessageMap* GetMessageMap() const override;
+};
