@@ -1,0 +1,72 @@
+#include "FileError.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+FileError FileError::FromErrno(int errnum) {
+    FileError error;
+    error.errnum = errnum;
+    switch (errnum) {
+        case 0:
+            error.kind = Kind::None;
+            break;
+        case ENOENT:
+        case ENOTDIR:
+            error.kind = Kind::MissingFolder;
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            error.kind = Kind::NoPermission;
+            break;
+        case ENOSPC:
+        case EDQUOT:
+            error.kind = Kind::DiskFull;
+            break;
+        case ENAMETOOLONG:
+        case EINVAL:
+        case EILSEQ:
+            error.kind = Kind::InvalidName;
+            break;
+        default:
+            error.kind = Kind::Other;
+            break;
+    }
+    return error;
+}
+
+std::string Reason(const FileError& error) {
+    switch (error.kind) {
+        case FileError::Kind::None:
+            return "no error";
+        case FileError::Kind::MissingFolder:
+            return "the folder does not exist";
+        case FileError::Kind::NoPermission:
+            return "you have no permission to write there";
+        case FileError::Kind::DiskFull:
+            return "the disk is full";
+        case FileError::Kind::UnmappedDrive:
+            return std::string("drive ") + error.drive + ": is not mapped to a folder";
+        case FileError::Kind::InvalidName:
+            return "that is not a valid file name";
+        case FileError::Kind::Other:
+            break;
+    }
+    std::string text = std::strerror(error.errnum);
+    if (!text.empty()) {
+        text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
+std::string FailureSentence(std::string_view action, std::string_view where,
+                            std::string_view reason) {
+    std::string sentence = "Could not ";
+    sentence.append(action).append(" ").append(where).append(": ").append(reason).append(".");
+    return sentence;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+// Windows-style paths on this file system. A drive letter names a root folder:
+// drive C: is the user's home folder unless the program maps it elsewhere
+// (MapDrive, fed from the command line's --drive C=DIR) or the environment
+// variable VISTREL_DRIVE_C names one; every other letter is unmapped until
+// mapped the same way. Each backslash becomes a slash. A path without a drive
+// is taken as it stands: relative to the current folder, or absolute when it
+// begins with a slash.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "FileError.h"
+
+namespace platform {
+
+// Maps a drive letter (either case) to a folder; this wins over the
+// environment. False, and nothing changed, for a non-letter or an empty folder.
+bool MapDrive(char letter, std::string_view folder);
+// Takes one "X=DIR" mapping as the --drive option gives it. False, and nothing
+// changed, when it is not of that form.
+bool SetDriveMapping(std::string_view spec);
+// Forgets every mapping MapDrive made.
+void ClearDriveMappings();
+
+// The folder a drive letter stands for, or nothing when it is unmapped.
+std::optional<std::string> DriveRoot(char letter);
+
+struct NativePath {
+    std::string path;  // the path on this system; empty on failure
+    FileError error;   // UnmappedDrive or InvalidName
+};
+
+// "C:\pics\cat.bmp" -> "<root of C>/pics/cat.bmp"; "pics\cat.bmp" ->
+// "pics/cat.bmp". A drive without a backslash after it ("C:cat.bmp") counts
+// from the drive's root, since there is no current folder per drive here.
+NativePath MapPath(std::string_view path);
+
+}  // namespace platform

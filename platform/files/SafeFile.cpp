@@ -1,0 +1,170 @@
+#include "SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <utility>
+
+#include "Paths.h"
+
+#ifdef VISTREL_DEBUG
+#include <cstdio>
+#define FILES_TRACE(...) std::fprintf(stderr, "vistrel.files: " __VA_ARGS__)
+#else
+#define FILES_TRACE(...) static_cast<void>(0)
+#endif
+
+namespace platform {
+
+namespace {
+
+// The folder part of a native path, and the name in it.
+std::pair<std::string, std::string> Split(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string RandomSuffix() {
+    static std::mt19937 generator{std::random_device{}()};
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<int> pick(0, sizeof(kLetters) - 2);
+    std::string suffix(8, ' ');
+    for (char& c : suffix) {
+        c = kLetters[pick(generator)];
+    }
+    return suffix;
+}
+
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    if (::fsync(fd) != 0) {
+        FILES_TRACE("folder %s not flushed: errno %d\n", folder.c_str(), errno);
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
+SafeFile::SafeFile(SafeFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      where_(std::move(other.where_)),
+      temporary_(std::exchange(other.temporary_, {})),
+      error_(other.error_) {}
+
+SafeFile& SafeFile::operator=(SafeFile&& other) noexcept {
+    if (this != &other) {
+        Discard();
+        fd_ = std::exchange(other.fd_, -1);
+        where_ = std::move(other.where_);
+        temporary_ = std::exchange(other.temporary_, {});
+        error_ = other.error_;
+    }
+    return *this;
+}
+
+SafeFile::~SafeFile() {
+    Discard();
+}
+
+SafeFile SafeFile::Create(std::string_view path) {
+    SafeFile file;
+    NativePath native = MapPath(path);
+    if (native.error) {
+        file.where_ = std::string(path);
+        file.error_ = native.error;
+        return file;
+    }
+    file.where_ = std::move(native.path);
+    const auto [folder, name] = Split(file.where_);
+    if (name.empty() || name == "." || name == "..") {
+        file.error_.kind = FileError::Kind::InvalidName;
+        return file;
+    }
+    // Short enough to be a valid name whenever the target's is.
+    const std::string stem = "." + name.substr(0, 200) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = folder + "/" + stem + RandomSuffix() + ".tmp";
+        const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            file.fd_ = fd;
+            file.temporary_ = std::move(candidate);
+            struct flock lock = {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            static_cast<void>(::fcntl(fd, F_SETLK, &lock));
+            return file;
+        }
+        if (errno != EEXIST) {
+            file.Fail(errno);
+            return file;
+        }
+    }
+    file.Fail(EEXIST);
+    return file;
+}
+
+bool SafeFile::Fail(int errnum) {
+    error_ = FileError::FromErrno(errnum);
+    FILES_TRACE("%s: errno %d\n", where_.c_str(), errnum);
+    Discard();
+    return false;
+}
+
+bool SafeFile::Write(const void* data, std::size_t size) {
+    if (fd_ < 0) {
+        return false;
+    }
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd_, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Fail(errno);
+        }
+        bytes += written;
+        size -= std::size_t(written);
+    }
+    return true;
+}
+
+bool SafeFile::Commit() {
+    if (fd_ < 0) {
+        return false;
+    }
+    if (::fsync(fd_) != 0) {
+        return Fail(errno);
+    }
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) {
+        return Fail(errno);
+    }
+    if (::rename(temporary_.c_str(), where_.c_str()) != 0) {
+        return Fail(errno);
+    }
+    temporary_.clear();
+    SyncFolder(Split(where_).first);
+    return true;
+}
+
+void SafeFile::Discard() {
+    if (fd_ >= 0) {
+        ::close(std::exchange(fd_, -1));
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+// A file that replaces its target only when it is complete: it is written
+// beside the target under a temporary name (same folder, so the final rename
+// stays on one file system), flushed to the disk, then renamed over the
+// target. Until then an existing file of that name is untouched, and a file
+// that is not committed leaves nothing behind.
+
+#include <string>
+#include <string_view>
+
+#include "FileError.h"
+
+namespace platform {
+
+class SafeFile {
+public:
+    SafeFile() = default;
+    SafeFile(SafeFile&& other) noexcept;
+    SafeFile& operator=(SafeFile&& other) noexcept;
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
+    ~SafeFile();  // discards the new file unless it was committed
+
+    // Starts the new file for `path`, a Windows-style or native path (see
+    // Paths.h). The file is created with mode 0666 less the umask, and no
+    // other program knows its name; an advisory lock is all the exclusion
+    // POSIX offers beyond that.
+    static SafeFile Create(std::string_view path);
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // Why the last step failed (Kind::None while all is well).
+    const FileError& Error() const { return error_; }
+    // Where the file goes, for messages: the native path, or the path as it
+    // was given when it could not be mapped.
+    const std::string& Where() const { return where_; }
+
+    // Writes all of `data`, or fails.
+    bool Write(const void* data, std::size_t size);
+    // Flushes the new file to the disk and gives it the target's name.
+    bool Commit();
+    // Throws the new file away; the target stays as it was.
+    void Discard();
+
+private:
+    bool Fail(int errnum);
+
+    int fd_ = -1;
+    std::string where_;
+    std::string temporary_;
+    FileError error_;
+};
+
+}  // namespace platform
