@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "Host.h"
+#include "platform/files/Paths.h"
 #include "Resources.h"
 #include "Window.h"
 
@@ -375,6 +376,12 @@ int RunApplication(int argc, char** argv) {
     CommandLine line;
     if (int status = ParseOptions(argc, argv, &line); status >= 0) {
         return status;
+    }
+    for (const std::string& drive : line.drives) {
+        if (!SetDriveMapping(drive)) {
+            std::fprintf(stderr, "vistrel: cannot map drive %s\n", drive.c_str());
+            return 2;
+        }
     }
     SetCommandLine(std::move(line));
     QApplication app(argc, argv);
