@@ -1,0 +1,83 @@
+#include "AudioThread.h"
+
+#include <gst/gst.h>
+
+namespace platform::winmm {
+
+AudioThread::AudioThread()
+    : context_(g_main_context_new()),
+      loop_(g_main_loop_new(context_, FALSE)),
+      thread_([this] { Run(); }) {}
+
+AudioThread::~AudioThread() {
+    Stop();
+    g_main_loop_unref(loop_);
+    g_main_context_unref(context_);
+}
+
+void AudioThread::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) {
+            return;
+        }
+        stopping_ = true;
+    }
+    ScheduleDrain();
+    thread_.join();
+    std::deque<std::function<void()>> dropped;
+    std::lock_guard lock(mutex_);
+    dropped.swap(tasks_);
+}
+
+void AudioThread::Post(std::function<void()> task) {
+    bool wasEmpty;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) {
+            return;
+        }
+        wasEmpty = tasks_.empty();
+        tasks_.push_back(std::move(task));
+    }
+    if (wasEmpty) {
+        ScheduleDrain();
+    }
+}
+
+void AudioThread::Run() {
+    g_main_context_push_thread_default(context_);
+    gst_init(nullptr, nullptr);
+    g_main_loop_run(loop_);
+    g_main_context_pop_thread_default(context_);
+}
+
+void AudioThread::ScheduleDrain() {
+    GSource* source = g_idle_source_new();
+    g_source_set_priority(source, G_PRIORITY_DEFAULT);
+    g_source_set_callback(source, &AudioThread::Drain, this, nullptr);
+    g_source_attach(source, context_);
+    g_source_unref(source);
+}
+
+gboolean AudioThread::Drain(gpointer self) {
+    auto* thread = static_cast<AudioThread*>(self);
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::lock_guard lock(thread->mutex_);
+            if (thread->stopping_) {
+                g_main_loop_quit(thread->loop_);
+                return G_SOURCE_REMOVE;
+            }
+            if (thread->tasks_.empty()) {
+                return G_SOURCE_REMOVE;
+            }
+            task = std::move(thread->tasks_.front());
+            thread->tasks_.pop_front();
+        }
+        task();
+    }
+}
+
+}  // namespace platform::winmm

@@ -1,0 +1,42 @@
+#pragma once
+
+// The thread on which every sound pipeline is built, driven and torn down, so
+// that callers never wait for an audio server or a sound font. It runs a GLib
+// main loop of its own; pipeline bus watches live on it too.
+
+#include <glib.h>
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace platform::winmm {
+
+class AudioThread {
+public:
+    AudioThread();
+    AudioThread(const AudioThread&) = delete;
+    AudioThread& operator=(const AudioThread&) = delete;
+    ~AudioThread();
+
+    // Runs `task` on the thread, after every task posted before it.
+    void Post(std::function<void()> task);
+    // Ends the loop and joins the thread; tasks not yet run are dropped, and
+    // later ones are never run. The first call does it.
+    void Stop();
+
+private:
+    void Run();
+    void ScheduleDrain();
+    static gboolean Drain(gpointer self);
+
+    GMainContext* context_;
+    GMainLoop* loop_;
+    std::mutex mutex_;
+    std::deque<std::function<void()>> tasks_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace platform::winmm

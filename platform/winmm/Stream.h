@@ -1,0 +1,56 @@
+#pragma once
+
+// One sound file played through GStreamer: a wave file, or a MIDI file
+// rendered with a General MIDI sound font. Lives on the audio thread: every
+// call, and the destructor, happens there (or after that thread has ended).
+
+#include <gst/gst.h>
+
+#include <cstdint>
+#include <string>
+
+#include "GstHandle.h"
+
+namespace platform::winmm {
+
+class Stream {
+public:
+    enum class Kind { Wave, Midi };
+
+    // `soundFont` is used by MIDI streams only.
+    Stream(Kind kind, std::string path, std::string soundFont = {});
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream();
+
+    // Builds the pipeline and gets it ready to play (decoders loaded, file
+    // parsed), without sound.
+    void Prepare();
+    // Plays from `fromMs` milliseconds into the file.
+    void Play(std::uint64_t fromMs);
+    // Stops the sound where it is; Play starts it again.
+    void Pause();
+
+private:
+    bool Build();
+    void TearDown();
+    static gboolean OnBusMessage(GstBus* bus, GstMessage* message, gpointer self);
+
+    Kind kind_;
+    std::string path_;
+    std::string soundFont_;
+    GstPtr<GstElement> pipeline_;
+    GstPtr<GstBus> bus_;
+    // Built and never played nor moved: it stands at the file's beginning.
+    bool atStart_ = false;
+};
+
+// The audio output: a sound server if one answers, else the sound device, else
+// nowhere. Each candidate is opened on its own, so a missing one costs no
+// message. Returns a sink already in READY.
+GstPtr<GstElement> MakeAudioSink();
+
+// The General MIDI sound font the system offers, or empty.
+std::string FindSoundFont();
+
+}  // namespace platform::winmm

@@ -1,0 +1,103 @@
+#include "Winmm.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "AudioThread.h"
+#include "Backend.h"
+#include "Mci.h"
+#include "Trace.h"
+#include "WaveOut.h"
+
+#ifdef VISTREL_DEBUG
+Q_LOGGING_CATEGORY(lcWinmm, "platform.winmm")
+#endif
+
+namespace platform {
+
+namespace winmm {
+namespace {
+
+class GstBackend final : public SoundBackend {
+public:
+    GstBackend() : waves_(thread_), sequencers_(thread_) {}
+    // The audio thread goes first: nothing of the streams runs while they go.
+    ~GstBackend() override { thread_.Stop(); }
+
+    BOOL PlaySound(const char* name, HMODULE, DWORD flags) override {
+        if (!name || (flags & SND_PURGE)) {
+            waves_.Purge();
+            return TRUE;
+        }
+        if (!(flags & SND_FILENAME) || !(flags & SND_ASYNC)) {
+            WINMM_TRACE("PlaySoundA: flags 0x%x are not supported", flags);
+            return FALSE;
+        }
+        std::error_code error;
+        if (::access(name, R_OK) != 0 || std::filesystem::is_directory(name, error)) {
+            return FALSE;
+        }
+        // The audio thread opens it later; the current directory may have moved.
+        std::string path = std::filesystem::absolute(name, error).string();
+        if (error) {
+            return FALSE;
+        }
+        waves_.Start(std::move(path));
+        return TRUE;
+    }
+
+    MCIERROR SendString(const char* command, char* returnString, UINT returnLength,
+                        void* callback) override {
+        if (returnString && returnLength > 0) {
+            returnString[0] = '\0';
+        }
+        if (!command) {
+            return MCIERR_UNKNOWN_COMMAND;
+        }
+        if (callback) {
+            return MCIERR_UNSUPPORTED_FUNCTION;
+        }
+        const MCIERROR result = sequencers_.Execute(command);
+        if (result != 0) {
+            WINMM_TRACE("mciSendStringA \"%s\": error %u", command, result);
+        }
+        return result;
+    }
+
+private:
+    AudioThread thread_;
+    WaveOut waves_;
+    Sequencers sequencers_;
+};
+
+SoundBackend* g_testBackend = nullptr;
+
+SoundBackend& Backend() {
+    if (g_testBackend) {
+        return *g_testBackend;
+    }
+    static GstBackend real;
+    return real;
+}
+
+}  // namespace
+
+void SetBackendForTesting(SoundBackend* backend) {
+    g_testBackend = backend;
+}
+
+}  // namespace winmm
+
+BOOL PlaySoundA(const char* name, HMODULE module, DWORD flags) {
+    return winmm::Backend().PlaySound(name, module, flags);
+}
+
+MCIERROR mciSendStringA(const char* command, char* returnString, UINT returnLength,
+                        void* callback) {
+    return winmm::Backend().SendString(command, returnString, returnLength, callback);
+}
+
+}  // namespace platform

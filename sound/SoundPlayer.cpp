@@ -1,0 +1,65 @@
+#include "SoundPlayer.h"
+
+#include <cstring>
+
+#include "platform/winmm/FileAttributes.h"
+#include "platform/winmm/Winmm.h"
+
+namespace {
+
+// Case-insensitive for ASCII letters only, whatever the locale.
+bool EqualsIgnoreCase(const char* a, const char* b) {
+    auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
+    for (; *a && *b; ++a, ++b) {
+        if (lower(*a) != lower(*b)) {
+            return false;
+        }
+    }
+    return *a == *b;
+}
+
+}  // namespace
+
+void CSoundPlayer::Play(const char* name) {
+    const platform::DWORD attributes = platform::GetFileAttributesA(name);
+    if (attributes == platform::INVALID_FILE_ATTRIBUTES ||
+        (attributes & platform::FILE_ATTRIBUTE_DIRECTORY)) {
+        return;
+    }
+    const char* extension = std::strrchr(name, '.');
+    if (!extension) {
+        return;
+    }
+    if (EqualsIgnoreCase(extension, ".wav")) {
+        PlayWave(name);
+    } else if (EqualsIgnoreCase(extension, ".mid") || EqualsIgnoreCase(extension, ".midi") ||
+               EqualsIgnoreCase(extension, ".rmi")) {
+        PlayMidi(name);
+    }
+}
+
+void CSoundPlayer::PlayWave(const char* name) {
+    Stop();
+    platform::PlaySoundA(name, nullptr, platform::SND_FILENAME | platform::SND_ASYNC);
+}
+
+void CSoundPlayer::PlayMidi(const char* name) {
+    Stop();
+    if (c_szMidiFile != name) {
+        // "close all" closes what the remembered name stood for, and the name
+        // is remembered again only once its file is open.
+        c_szMidiFile.clear();
+        platform::mciSendStringA("close all", nullptr, 0, nullptr);
+        const std::string open = std::string("open \"") + name + "\" type sequencer alias MidiDemo";
+        if (platform::mciSendStringA(open.c_str(), nullptr, 0, nullptr) != 0) {
+            return;
+        }
+        c_szMidiFile = name;
+    }
+    platform::mciSendStringA("play MidiDemo from 0", nullptr, 0, nullptr);
+}
+
+void CSoundPlayer::Stop() {
+    platform::PlaySoundA(nullptr, nullptr, platform::SND_PURGE);
+    platform::mciSendStringA("stop MidiDemo", nullptr, 0, nullptr);
+}
