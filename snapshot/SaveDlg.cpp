@@ -32,6 +32,17 @@ void CSaveDlg::DoDataExchange(DataExchange* pDX) {
     DDX_Text(pDX, IDC_NAME, m_strName);
 }
 
+void CSaveDlg::OfferFrame(Window* pMainWnd, Bitmap& frame, const HBitmap& hFrame) {
+    ClientDC dc(pMainWnd);
+    m_dc.DeleteDC();
+    m_dc.CreateCompatibleDC(&dc);
+    m_dc.SelectObject(&frame);
+    m_hBitmap = hFrame;
+    if (!GetSafeHwnd() && m_bMayOpen) {
+        Create(IDD, pMainWnd);
+    }
+}
+
 void CSaveDlg::OnNo() {
     m_bMayOpen = true;
     DestroyWindow();

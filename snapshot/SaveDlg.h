@@ -38,6 +38,14 @@ public:
     // The text of edit box 1005, kept between openings.
     std::string m_strName;
 
+    // SAVE's part once the main window found a frozen frame: selects `frame`
+    // into a new memory context compatible with the main window, takes
+    // `hFrame` as the frame to write, and shows the dialog if it has no window
+    // and may open. The context and handle are replaced on every call, also
+    // when the dialog stays as it is.
+    void OfferFrame(platform::Window* pMainWnd, platform::Bitmap& frame,
+                    const platform::HBitmap& hFrame);
+
     // Writes `hBitmap` as a .bmp file of its own depth. The file takes the
     // name only when complete; on failure an existing file is left as it was.
     // S_OK or E_FAIL; `failure`, when given, says what failed and where.
