@@ -1,0 +1,70 @@
+#pragma once
+
+// Capture windows: hidden child windows, each bound to at most one capture
+// driver, driven by the WM_CAP_* messages sent to them.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/toolkit/Message.h"
+
+namespace platform {
+
+inline constexpr UINT WM_CAP_START = WM_USER;
+inline constexpr UINT WM_CAP_DRIVER_CONNECT = WM_CAP_START + 10;  // wParam: driver number
+inline constexpr UINT WM_CAP_DRIVER_DISCONNECT = WM_CAP_START + 11;
+inline constexpr UINT WM_CAP_FILE_SET_CAPTURE_FILEA = WM_CAP_START + 20;  // lParam: const char*
+inline constexpr UINT WM_CAP_EDIT_COPY = WM_CAP_START + 30;
+inline constexpr UINT WM_CAP_DLG_VIDEOFORMAT = WM_CAP_START + 41;
+inline constexpr UINT WM_CAP_DLG_VIDEOSOURCE = WM_CAP_START + 42;
+inline constexpr UINT WM_CAP_GRAB_FRAME = WM_CAP_START + 60;
+inline constexpr UINT WM_CAP_SEQUENCE = WM_CAP_START + 62;
+inline constexpr UINT WM_CAP_SET_SEQUENCE_SETUP =
+    WM_CAP_START + 64;  // wParam: size, lParam: record
+inline constexpr UINT WM_CAP_GET_SEQUENCE_SETUP =
+    WM_CAP_START + 65;  // wParam: size, lParam: record
+inline constexpr UINT WM_CAP_STOP = WM_CAP_START + 68;
+
+// The key that ends a recording by default.
+inline constexpr std::uint32_t VK_ESCAPE = 0x1B;
+
+// How a capture sequence runs: 24 four-byte fields. What the capture window
+// reports before a change is a sound set of defaults.
+struct CAPTUREPARMS {
+    std::uint32_t dwRequestMicroSecPerFrame = 66667;  // 15 frames a second
+    std::uint32_t dwAbortKey = VK_ESCAPE;             // this key ends a recording (0: none)
+    std::uint32_t wMaxDroppedPercent = 10;            // more dropped frames than this is a failure
+    std::uint32_t fInBackground = 0;                  // 0: the sequence holds the caller until done
+    std::uint32_t dwReserved1 = 0;
+    std::uint32_t dwReserved2 = 0;
+    std::uint32_t dwReserved3 = 0;
+    std::uint32_t dwReserved4 = 0;
+    std::uint32_t fCaptureAudio = 0;    // record the microphone too
+    std::uint32_t dwAudioRate = 44100;  // samples a second
+    std::uint32_t wAudioChannels = 1;
+    std::uint32_t dwReserved5 = 0;
+    std::uint32_t dwReserved6 = 0;
+    std::uint32_t fLimitEnabled = 0;  // wTimeLimit applies
+    std::uint32_t wTimeLimit = 0;     // seconds
+    std::uint32_t dwReserved7 = 0;
+    std::uint32_t dwReserved8 = 0;
+    std::uint32_t dwReserved9 = 0;
+    std::uint32_t dwReserved10 = 0;
+    std::uint32_t dwReserved11 = 0;
+    std::uint32_t dwReserved12 = 0;
+    std::uint32_t dwReserved13 = 0;
+    std::uint32_t dwReserved14 = 0;
+    std::uint32_t dwReserved15 = 0;
+};
+static_assert(sizeof(CAPTUREPARMS) == 96);
+static_assert(offsetof(CAPTUREPARMS, fCaptureAudio) == 32);
+static_assert(offsetof(CAPTUREPARMS, fLimitEnabled) == 52);
+static_assert(offsetof(CAPTUREPARMS, wTimeLimit) == 56);
+
+// Makes a capture window: a child of `parent` with the name, style, position,
+// size and id given, never shown unless the style says WS_VISIBLE, bound to no
+// driver. It goes with its parent. None when `parent` is not a live window.
+Hwnd capCreateCaptureWindowA(const char* name, std::uint32_t style, int x, int y, int width,
+                             int height, Hwnd parent, int id);
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+// The drivers' own dialogs. Both are modal and return when the user closes them.
+
+class QWidget;
+
+namespace platform::videocap {
+
+class Driver;
+
+// Every setting the source offers, changed live; Reset goes back to its defaults.
+void RunSourceDialog(Driver& driver, QWidget* parent);
+// The streaming mode (camera format, frame size, frame rate) and the depth of
+// copied frames; OK keeps them with the driver for the rest of the process.
+void RunFormatDialog(Driver& driver, QWidget* parent);
+
+// Gives a dialog the process-wide dialog colours.
+void ApplyDialogColours(QWidget* dialog);
+
+}  // namespace platform::videocap

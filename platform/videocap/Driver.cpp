@@ -1,0 +1,321 @@
+#include "Driver.h"
+
+#include <gst/app/gstappsink.h>
+#include <gst/video/video.h>
+
+#include "Log.h"
+
+Q_LOGGING_CATEGORY(lcVideocap, "vistrel.videocap",
+#ifdef VISTREL_DEBUG
+                   QtDebugMsg
+#else
+                   QtInfoMsg
+#endif
+)
+
+namespace platform::videocap {
+
+namespace {
+
+// A mapped buffer that a QImage shows; unmapped and let go with the image.
+struct MappedFrame {
+    gst::Sample sample;
+    GstMapInfo map{};
+};
+
+void ReleaseFrame(void* info) {
+    auto* frame = static_cast<MappedFrame*>(info);
+    gst_buffer_unmap(gst_sample_get_buffer(frame->sample.get()), &frame->map);
+    delete frame;  // made in Wrap, owned by the image since then
+}
+
+gst::Caps CapsFromString(const std::string& text) {
+    return gst::Caps::Adopt(gst_caps_from_string(text.c_str()));
+}
+
+}  // namespace
+
+std::vector<std::string> MissingFactories(const std::vector<const char*>& factories) {
+    std::vector<std::string> missing;
+    for (const char* name : factories) {
+        GstElementFactory* factory = gst_element_factory_find(name);
+        if (factory) {
+            gst_object_unref(factory);
+        } else {
+            missing.emplace_back(name);
+        }
+    }
+    return missing;
+}
+
+Driver::~Driver() {
+    Stop();
+}
+
+bool Driver::Connect() {
+    if (connections_ == 0 || !pipeline_) {
+        if (!CanOpen() || !Start()) {
+            if (connections_ == 0) {
+                OnLastDisconnect();
+            }
+            return false;
+        }
+    }
+    ++connections_;
+    return true;
+}
+
+void Driver::Disconnect() {
+    if (connections_ == 0) {
+        return;
+    }
+    if (--connections_ == 0) {
+        Stop();
+        OnLastDisconnect();
+    }
+}
+
+std::optional<VideoMode> Driver::Mode() {
+    if (!chosen_) {
+        return DefaultMode(Formats());
+    }
+    return chosen_;
+}
+
+void Driver::SetMode(const VideoMode& mode) {
+    if (chosen_ && *chosen_ == mode) {
+        return;
+    }
+    chosen_ = mode;
+    if (pipeline_) {
+        Stop();
+        Start();
+    }
+}
+
+void Driver::SetCopyDepth(int bitsPerPixel) {
+    switch (bitsPerPixel) {
+        case 32:
+        case 24:
+        case 16:
+        case 8:
+        case 1:
+            copyDepth_ = bitsPerPixel;
+            break;
+        default:
+            break;
+    }
+}
+
+void Driver::ResetControls() {
+    for (const Control& c : Controls()) {
+        if (c.kind != Control::Kind::Button && !c.readOnly) {
+            SetControl(c.id, c.defaultValue);
+        }
+    }
+}
+
+bool Driver::Start() {
+    std::optional<VideoMode> mode = Mode();
+    if (!mode) {
+        qCDebug(lcVideocap) << Name().c_str() << "offers nothing we can stream";
+        return false;
+    }
+    const bool jpeg = IsCompressed(mode->fourcc);
+    std::vector<const char*> factories = SourceFactories();
+    for (const char* f : {"videoconvert", "capsfilter", "tee", "queue", "appsink"}) {
+        factories.push_back(f);
+    }
+    if (jpeg) {
+        factories.push_back("jpegdec");
+    }
+    if (auto missing = MissingFactories(factories); !missing.empty()) {
+        for (const std::string& name : missing) {
+            qCDebug(lcVideocap) << "GStreamer element missing:" << name.c_str();
+        }
+        return false;
+    }
+
+    std::vector<gst::Element> chain = MakeSource(*mode);
+    if (jpeg) {
+        chain.push_back(gst::Make("jpegdec"));
+    }
+    chain.push_back(gst::Make("videoconvert"));
+    gst::Element raw = gst::Make("capsfilter");
+    gst::Element tee = gst::Make("tee");
+    gst::Element queue = gst::Make("queue");
+    gst::Element sink = gst::Make("appsink");
+    chain.push_back(raw);
+    chain.push_back(tee);
+    chain.push_back(queue);
+    chain.push_back(sink);
+    for (const gst::Element& e : chain) {
+        if (!e) {
+            qCDebug(lcVideocap) << "could not make an element for" << Name().c_str();
+            return false;
+        }
+    }
+    // We keep frames in the layout of QImage::Format_RGB32.
+    gst::Caps rawCaps = CapsFromString("video/x-raw,format=BGRx");
+    g_object_set(raw.get(), "caps", rawCaps.get(), nullptr);
+    // Only the newest frame matters to the sink's branch; older ones are dropped
+    // before they reach it, so that other branches never wait on it.
+    g_object_set(queue.get(), "max-size-buffers", 1u, "max-size-bytes", 0u, "max-size-time",
+                 guint64(0), "leaky", 2 /* downstream */, nullptr);
+    g_object_set(sink.get(), "max-buffers", 1u, "drop", TRUE, "sync", FALSE, "emit-signals", FALSE,
+                 "enable-last-sample", FALSE, nullptr);
+
+    gst::Element pipeline = gst::Sink(gst_pipeline_new(nullptr));
+    for (const gst::Element& e : chain) {
+        gst_bin_add(GST_BIN(pipeline.get()), e.get());  // the bin takes a reference of its own
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        if (!gst_element_link(chain[i - 1].get(), chain[i].get())) {
+            qCDebug(lcVideocap) << "could not link the pipeline for" << Name().c_str();
+            return false;
+        }
+    }
+
+    pipeline_ = pipeline;
+    tee_ = tee;
+    sink_ = sink;
+    copyFrames_ = FramesHoldDevice(*mode);
+    periodUs_ = mode->rate.num > 0 ? mode->rate.PeriodUs() : 100'000;
+    gst::Bus bus = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
+    watch_ = gst_bus_add_watch(bus.get(), &Driver::BusWatch, this);
+
+    if (gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        qCDebug(lcVideocap) << Name().c_str() << "did not start";
+        Stop();
+        return false;
+    }
+    PollBus();  // an error while starting is already on the bus
+    return bool(pipeline_);
+}
+
+void Driver::Stop() {
+    if (watch_) {
+        g_source_remove(watch_);
+        watch_ = 0;
+    }
+    latest_ = QImage();
+    if (pipeline_) {
+        gst_element_set_state(pipeline_.get(), GST_STATE_NULL);
+    }
+    sink_.Reset();
+    tee_.Reset();
+    pipeline_.Reset();
+    OnStopped();
+}
+
+void Driver::PollBus() {
+    if (!pipeline_) {
+        return;
+    }
+    gst::Bus bus = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
+    while (pipeline_) {
+        gst::Message message = gst::Message::Adopt(gst_bus_pop_filtered(
+            bus.get(), GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS | GST_MESSAGE_WARNING)));
+        if (!message) {
+            break;
+        }
+        if (!HandleMessage(message.get())) {
+            Stop();
+        }
+    }
+}
+
+gboolean Driver::BusWatch(GstBus*, GstMessage* message, gpointer self) {
+    auto* driver = static_cast<Driver*>(self);
+    if (driver->HandleMessage(message)) {
+        return G_SOURCE_CONTINUE;
+    }
+    driver->watch_ = 0;  // removed by returning false
+    driver->Stop();
+    return G_SOURCE_REMOVE;
+}
+
+bool Driver::HandleMessage(GstMessage* message) {
+    switch (GST_MESSAGE_TYPE(message)) {
+        case GST_MESSAGE_ERROR:
+        case GST_MESSAGE_WARNING: {
+            GError* error = nullptr;
+            gchar* debug = nullptr;
+            const bool isError = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR;
+            if (isError) {
+                gst_message_parse_error(message, &error, &debug);
+            } else {
+                gst_message_parse_warning(message, &error, &debug);
+            }
+            qCDebug(lcVideocap) << Name().c_str() << (isError ? "stream error:" : "warning:")
+                                << (error ? error->message : "") << (debug ? debug : "");
+            g_clear_error(&error);
+            g_free(debug);
+            if (!isError) {
+                return true;
+            }
+            break;
+        }
+        case GST_MESSAGE_EOS:
+            qCDebug(lcVideocap) << Name().c_str() << "stream ended";
+            break;
+        default:
+            return true;
+    }
+    // The stream is over (a device gone, say). It stays stopped until the next
+    // connection tries again; the connections already counted stay counted.
+    return false;
+}
+
+QImage Driver::Grab() {
+    PollBus();
+    if (!sink_) {
+        return QImage();
+    }
+    GstAppSink* sink = GST_APP_SINK(sink_.get());
+    gst::Sample sample = gst::Sample::Adopt(gst_app_sink_try_pull_sample(sink, 0));
+    if (!sample && latest_.isNull()) {
+        sample =
+            gst::Sample::Adopt(gst_app_sink_try_pull_sample(sink, GstClockTime(periodUs_) * 1000));
+    }
+    if (sample) {
+        QImage frame = Wrap(std::move(sample));
+        if (!frame.isNull()) {
+            latest_ = std::move(frame);
+        }
+    }
+    return latest_;
+}
+
+QImage Driver::Wrap(gst::Sample sample) const {
+    GstBuffer* buffer = gst_sample_get_buffer(sample.get());
+    GstCaps* caps = gst_sample_get_caps(sample.get());
+    GstVideoInfo info;
+    if (!buffer || !caps || !gst_video_info_from_caps(&info, caps) ||
+        GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_BGRx) {
+        return QImage();
+    }
+    int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
+    gsize offset = GST_VIDEO_INFO_PLANE_OFFSET(&info, 0);
+    if (GstVideoMeta* meta = gst_buffer_get_video_meta(buffer)) {
+        stride = meta->stride[0];
+        offset = meta->offset[0];
+    }
+    auto frame = std::make_unique<MappedFrame>();
+    if (!gst_buffer_map(buffer, &frame->map, GST_MAP_READ)) {
+        return QImage();
+    }
+    const int width = GST_VIDEO_INFO_WIDTH(&info);
+    const int height = GST_VIDEO_INFO_HEIGHT(&info);
+    if (offset + gsize(stride) * gsize(height - 1) + gsize(width) * 4 > frame->map.size) {
+        gst_buffer_unmap(buffer, &frame->map);
+        return QImage();
+    }
+    const uchar* pixels = frame->map.data + offset;
+    frame->sample = std::move(sample);
+    QImage image(pixels, width, height, stride, QImage::Format_RGB32, &ReleaseFrame,
+                 frame.release());
+    return copyFrames_ ? image.copy() : image;
+}
+
+}  // namespace platform::videocap

@@ -1,0 +1,114 @@
+#pragma once
+
+// Capture drivers: one process-wide source of frames each, shared by every
+// capture window connected to it (private to the layer; tests use it too).
+
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+#include "Formats.h"
+#include "Gst.h"
+
+namespace platform::videocap {
+
+class Driver {
+public:
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    virtual ~Driver();
+
+    // A name for the user: the device's card name, or the test pattern's.
+    virtual std::string Name() const = 0;
+
+    // Counts one connection more; the first one starts the stream, as does any
+    // connection while a stream that failed lies stopped. False (and nothing
+    // counted, nothing left open) when the source cannot stream.
+    bool Connect();
+    // Counts one connection less; the last one stops the stream and lets the
+    // device go.
+    void Disconnect();
+    int Connections() const { return connections_; }
+    bool Streaming() const { return bool(pipeline_); }
+
+    // The newest frame, waiting at most about one frame period when none has
+    // come since the stream started; a null image when there is none. The
+    // image wraps the pipeline's buffer.
+    QImage Grab();
+
+    // Streaming modes: what the source offers, and the one it streams (the
+    // user's choice, else a default). Choosing one restarts a running stream.
+    virtual std::vector<PixelFormat> Formats() = 0;
+    std::optional<VideoMode> Mode();
+    void SetMode(const VideoMode& mode);
+
+    // The pixel depth of frames put on the clipboard: 32, 24, 16, 8 (grey) or 1.
+    int CopyDepth() const { return copyDepth_; }
+    void SetCopyDepth(int bitsPerPixel);
+
+    // The source's own settings; they apply at once, to a running stream too.
+    virtual std::vector<Control> Controls() = 0;
+    virtual std::optional<int> ControlValue(std::uint32_t id) = 0;
+    virtual bool SetControl(std::uint32_t id, int value) = 0;
+    // Every setting back to the source's default.
+    void ResetControls();
+
+    // For a recording branch: the running pipeline and the tee that feeds the
+    // frame sink, to which more branches may be linked; and a microphone
+    // source that suits this camera. None while not streaming.
+    GstElement* Pipeline() const { return pipeline_.get(); }
+    GstElement* Tee() const { return tee_.get(); }
+    virtual gst::Element MakeAudioSource() const = 0;
+
+protected:
+    Driver() = default;
+
+    // Whether the source can stream now (traced when not).
+    virtual bool CanOpen() = 0;
+    // The elements from the source up to frames of `mode` (raw video or JPEG
+    // with the mode's caps), in link order, and the factories they need.
+    virtual std::vector<const char*> SourceFactories() const = 0;
+    virtual std::vector<gst::Element> MakeSource(const VideoMode& mode) = 0;
+    // True when the frames would be the device's own buffers: those are copied
+    // so that no frame kept elsewhere holds the device.
+    virtual bool FramesHoldDevice(const VideoMode&) const { return false; }
+    // The stream has stopped, whatever the reason; let go of element handles.
+    virtual void OnStopped() {}
+    virtual void OnLastDisconnect() {}
+
+private:
+    bool Start();
+    void Stop();
+    void PollBus();
+    // False when the message ends the stream.
+    bool HandleMessage(GstMessage* message);
+    static gboolean BusWatch(GstBus* bus, GstMessage* message, gpointer self);
+    QImage Wrap(gst::Sample sample) const;
+
+    int connections_ = 0;
+    std::optional<VideoMode> chosen_;
+    int copyDepth_ = 32;
+
+    gst::Element pipeline_;
+    gst::Element tee_;
+    gst::Element sink_;
+    guint watch_ = 0;
+    bool copyFrames_ = false;
+    std::int64_t periodUs_ = 100'000;
+    QImage latest_;
+};
+
+// The drivers of this process, numbered from 0: the source the command line
+// (or VISTREL_CAMERA) names for driver 0 -- "test" for the test pattern, or a
+// device node -- then the video-capture devices in node order. Null for a
+// number that names no driver.
+Driver* DriverAt(int index);
+
+// The GStreamer plugins a pipeline needs that are not installed, by name.
+std::vector<std::string> MissingFactories(const std::vector<const char*>& factories);
+
+}  // namespace platform::videocap

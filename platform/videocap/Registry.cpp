@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "Driver.h"
+#include "Log.h"
+#include "TestPattern.h"
+#include "V4l2Driver.h"
+#include "platform/toolkit/Application.h"
+
+namespace platform::videocap {
+
+namespace {
+
+bool g_gone = false;
+
+class Registry {
+public:
+    Registry() {
+        GError* error = nullptr;
+        if (!gst_init_check(nullptr, nullptr, &error)) {
+            qCDebug(lcVideocap) << "GStreamer did not start:" << (error ? error->message : "");
+            g_clear_error(&error);
+            return;
+        }
+        ready_ = true;
+        std::string camera = GetCommandLine().camera;
+        if (camera.empty()) {
+            if (const char* env = std::getenv("VISTREL_CAMERA")) {
+                camera = env;
+            }
+        }
+        if (camera == "test") {
+            drivers_.push_back(std::make_unique<TestPatternDriver>());
+        } else if (!camera.empty()) {
+            // A node named outright is driver 0 even while it is absent or busy.
+            drivers_.push_back(std::make_unique<V4l2Driver>(camera));
+        }
+        Rescan();
+    }
+    ~Registry() { g_gone = true; }
+
+    Driver* At(int index) {
+        if (!ready_ || index < 0) {
+            return nullptr;
+        }
+        if (std::size_t(index) >= drivers_.size()) {
+            Rescan();  // a camera plugged in since
+        }
+        return std::size_t(index) < drivers_.size() ? drivers_[std::size_t(index)].get() : nullptr;
+    }
+
+private:
+    // Appends devices not yet known, so that the numbers already given stay.
+    void Rescan() {
+        for (std::string& path : v4l2::CaptureNodes()) {
+            const bool known = std::any_of(drivers_.begin(), drivers_.end(), [&](const auto& d) {
+                auto* v = dynamic_cast<V4l2Driver*>(d.get());
+                return v && v->Path() == path;
+            });
+            if (!known) {
+                drivers_.push_back(std::make_unique<V4l2Driver>(std::move(path)));
+            }
+        }
+    }
+
+    bool ready_ = false;
+    std::vector<std::unique_ptr<Driver>> drivers_;
+};
+
+}  // namespace
+
+Driver* DriverAt(int index) {
+    if (g_gone) {
+        return nullptr;  // the process is ending
+    }
+    static Registry registry;
+    return registry.At(index);
+}
+
+}  // namespace platform::videocap

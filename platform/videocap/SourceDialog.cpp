@@ -1,0 +1,192 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "Dialogs.h"
+#include "Driver.h"
+#include "platform/toolkit/Application.h"
+
+namespace platform::videocap {
+
+namespace {
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+class SourceDialog : public QDialog {
+public:
+    SourceDialog(Driver& driver, QWidget* parent) : QDialog(parent), driver_(driver) {
+        setObjectName("videoSourceDialog");
+        setWindowTitle(tr("Video Source - %1").arg(Text(driver.Name())));
+        auto* layout = new QVBoxLayout(this);
+
+        auto* page = new QWidget;
+        auto* form = new QFormLayout(page);
+        const std::vector<Control> controls = driver.Controls();
+        if (controls.empty()) {
+            form->addRow(new QLabel(tr("This camera has no settings to change.")));
+        }
+        for (const Control& c : controls) {
+            AddRow(form, c);
+        }
+        auto* scroll = new QScrollArea;
+        scroll->setWidget(page);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        layout->addWidget(scroll);
+
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Reset);
+        buttons->button(QDialogButtonBox::Reset)->setText(tr("&Reset to defaults"));
+        buttons->button(QDialogButtonBox::Reset)->setObjectName("reset");
+        buttons->button(QDialogButtonBox::Close)->setObjectName("close");
+        connect(buttons->button(QDialogButtonBox::Reset), &QPushButton::clicked, this, [this] {
+            driver_.ResetControls();
+            Refresh();
+        });
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+        ApplyDialogColours(this);
+        resize(460, std::min(120 + 34 * int(controls.size()), 560));
+        Refresh();
+    }
+
+private:
+    struct Row {
+        Control control;
+        QWidget* editor = nullptr;
+        QLabel* value = nullptr;
+    };
+
+    void AddRow(QFormLayout* form, const Control& c) {
+        Row row{c};
+        const QString name = Text(c.name);
+        switch (c.kind) {
+            case Control::Kind::Integer: {
+                auto* box = new QWidget;
+                auto* h = new QHBoxLayout(box);
+                h->setContentsMargins(0, 0, 0, 0);
+                auto* slider = new QSlider(Qt::Horizontal);
+                slider->setObjectName(name);
+                slider->setRange(c.minimum, c.maximum);
+                slider->setSingleStep(c.step);
+                slider->setPageStep(int(
+                    std::max<std::int64_t>(c.step, (std::int64_t(c.maximum) - c.minimum) / 10)));
+                auto* value = new QLabel;
+                value->setMinimumWidth(value->fontMetrics().horizontalAdvance("-00000"));
+                value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                h->addWidget(slider, 1);
+                h->addWidget(value);
+                connect(slider, &QSlider::valueChanged, this, [this, id = c.id, value](int v) {
+                    value->setNum(v);
+                    Change(id, v);
+                });
+                row.editor = slider;
+                row.value = value;
+                form->addRow(name, box);
+                break;
+            }
+            case Control::Kind::Boolean: {
+                auto* check = new QCheckBox(name);
+                check->setObjectName(name);
+                connect(check, &QCheckBox::toggled, this,
+                        [this, id = c.id](bool on) { Change(id, on ? 1 : 0); });
+                row.editor = check;
+                form->addRow(QString(), check);
+                break;
+            }
+            case Control::Kind::Menu: {
+                auto* combo = new QComboBox;
+                combo->setObjectName(name);
+                for (const auto& [v, text] : c.items) {
+                    combo->addItem(Text(text), v);
+                }
+                connect(combo, &QComboBox::activated, this, [this, id = c.id, combo](int index) {
+                    Change(id, combo->itemData(index).toInt());
+                });
+                row.editor = combo;
+                form->addRow(name, combo);
+                break;
+            }
+            case Control::Kind::Button: {
+                auto* button = new QPushButton(name);
+                button->setObjectName(name);
+                button->setAutoDefault(false);
+                connect(button, &QPushButton::clicked, this, [this, id = c.id] { Change(id, 1); });
+                row.editor = button;
+                form->addRow(QString(), button);
+                break;
+            }
+        }
+        rows_.push_back(row);
+    }
+
+    void Change(std::uint32_t id, int value) {
+        if (refreshing_) {
+            return;
+        }
+        driver_.SetControl(id, value);
+        // A change may switch others on or off (automatic gain, say) or be
+        // rounded by the device: show what the source now holds.
+        Refresh();
+    }
+
+    // Shows the source's current values and which settings are active.
+    void Refresh() {
+        refreshing_ = true;
+        std::vector<Control> now = driver_.Controls();
+        for (Row& row : rows_) {
+            const Control* c = &row.control;
+            for (const Control& n : now) {
+                if (n.id == row.control.id) {
+                    c = &n;
+                }
+            }
+            row.editor->setEnabled(!c->readOnly && !c->inactive);
+            if (row.control.kind == Control::Kind::Button) {
+                continue;
+            }
+            const int v = driver_.ControlValue(c->id).value_or(c->defaultValue);
+            if (auto* slider = qobject_cast<QSlider*>(row.editor)) {
+                slider->setValue(v);
+                row.value->setNum(slider->value());
+            } else if (auto* check = qobject_cast<QCheckBox*>(row.editor)) {
+                check->setChecked(v != 0);
+            } else if (auto* combo = qobject_cast<QComboBox*>(row.editor)) {
+                combo->setCurrentIndex(combo->findData(v));
+            }
+        }
+        refreshing_ = false;
+    }
+
+    Driver& driver_;
+    std::vector<Row> rows_;
+    bool refreshing_ = false;
+};
+
+}  // namespace
+
+void ApplyDialogColours(QWidget* dialog) {
+    const ColorRef bg = Application::DialogBackground();
+    const ColorRef fg = Application::DialogText();
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, QColor(RedOf(bg), GreenOf(bg), BlueOf(bg)));
+    palette.setColor(QPalette::WindowText, QColor(RedOf(fg), GreenOf(fg), BlueOf(fg)));
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+}
+
+void RunSourceDialog(Driver& driver, QWidget* parent) {
+    SourceDialog dialog(driver, parent);
+    dialog.exec();
+}
+
+}  // namespace platform::videocap

@@ -1,0 +1,58 @@
+#pragma once
+
+// The kernel's video-capture device interface (private to the layer).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+#include "Formats.h"
+
+namespace platform::v4l2 {
+
+// An open device node; closed when the handle goes.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(Fd&& other) noexcept : fd_(other.Release()) {}
+    Fd& operator=(Fd&& other) noexcept;
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd();
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    int Release();
+
+private:
+    int fd_ = -1;
+};
+
+Fd Open(const std::string& path);
+
+// True when the node's own capabilities include single-planar video capture
+// and streaming.
+bool IsVideoCapture(int fd);
+
+enum class Availability { Ready, Missing, NotCapture, Busy };
+// Whether the node can stream for us now: it opens, captures video, and no
+// other handle owns its buffers. Leaves nothing open.
+Availability Probe(const std::string& path);
+
+// The video-capture nodes under /dev, in node order (video0, video1, ..., video10).
+std::vector<std::string> CaptureNodes();
+
+// The card name the driver reports ("" when the node does not open).
+std::string CardName(const std::string& path);
+
+// The pixel formats, sizes and rates the node offers, in the device's order.
+std::vector<videocap::PixelFormat> EnumerateFormats(int fd);
+
+std::vector<videocap::Control> QueryControls(int fd);
+std::optional<int> GetControl(int fd, std::uint32_t id);
+bool SetControl(int fd, std::uint32_t id, int value);
+
+}  // namespace platform::v4l2

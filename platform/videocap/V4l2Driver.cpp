@@ -1,0 +1,101 @@
+#include "V4l2Driver.h"
+
+#include "Log.h"
+
+namespace platform::videocap {
+
+template <typename F>
+auto V4l2Driver::WithControlFd(F&& f) {
+    if (Connections() > 0) {
+        if (!controlFd_) {
+            controlFd_ = v4l2::Open(path_);
+        }
+        return f(controlFd_.get());
+    }
+    v4l2::Fd fd = v4l2::Open(path_);
+    return f(fd.get());
+}
+
+std::string V4l2Driver::Name() const {
+    std::string card = v4l2::CardName(path_);
+    return card.empty() ? path_ : card;
+}
+
+std::vector<PixelFormat> V4l2Driver::Formats() {
+    if (formats_.empty()) {
+        WithControlFd([this](int fd) {
+            if (fd < 0 || !v4l2::IsVideoCapture(fd)) {
+                return 0;
+            }
+            for (PixelFormat& f : v4l2::EnumerateFormats(fd)) {
+                if (CapsForFourcc(f.fourcc) && !f.sizes.empty()) {
+                    formats_.push_back(std::move(f));
+                }
+            }
+            return 0;
+        });
+    }
+    return formats_;
+}
+
+std::vector<Control> V4l2Driver::Controls() {
+    return WithControlFd(
+        [](int fd) { return fd < 0 ? std::vector<Control>() : v4l2::QueryControls(fd); });
+}
+
+std::optional<int> V4l2Driver::ControlValue(std::uint32_t id) {
+    return WithControlFd([id](int fd) { return fd < 0 ? std::nullopt : v4l2::GetControl(fd, id); });
+}
+
+bool V4l2Driver::SetControl(std::uint32_t id, int value) {
+    return WithControlFd(
+        [id, value](int fd) { return fd >= 0 && v4l2::SetControl(fd, id, value); });
+}
+
+gst::Element V4l2Driver::MakeAudioSource() const {
+    return gst::Make("autoaudiosrc");
+}
+
+bool V4l2Driver::CanOpen() {
+    switch (v4l2::Probe(path_)) {
+        case v4l2::Availability::Ready:
+            return true;
+        case v4l2::Availability::Missing:
+            formats_.clear();  // what comes back under this name may be another device
+            return false;
+        default:
+            return false;
+    }
+}
+
+std::vector<const char*> V4l2Driver::SourceFactories() const {
+    return {"v4l2src", "capsfilter"};
+}
+
+std::vector<gst::Element> V4l2Driver::MakeSource(const VideoMode& mode) {
+    gst::Element src = gst::Make("v4l2src");
+    gst::Element filter = gst::Make("capsfilter");
+    if (!src || !filter) {
+        return {src, filter};
+    }
+    g_object_set(src.get(), "device", path_.c_str(), nullptr);
+    std::string caps = CapsForFourcc(mode.fourcc).value_or("video/x-raw");
+    caps += ",width=" + std::to_string(mode.width) + ",height=" + std::to_string(mode.height);
+    if (mode.rate.num > 0) {
+        caps += ",framerate=" + std::to_string(mode.rate.num) + "/" + std::to_string(mode.rate.den);
+    }
+    gst::Caps c = gst::Caps::Adopt(gst_caps_from_string(caps.c_str()));
+    g_object_set(filter.get(), "caps", c.get(), nullptr);
+    return {src, filter};
+}
+
+bool V4l2Driver::FramesHoldDevice(const VideoMode& mode) const {
+    // Frames already in our layout pass through untouched, in the device's buffers.
+    return CapsForFourcc(mode.fourcc) == std::optional<std::string>("video/x-raw,format=BGRx");
+}
+
+void V4l2Driver::OnLastDisconnect() {
+    controlFd_ = v4l2::Fd();
+}
+
+}  // namespace platform::videocap

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "platform/toolkit/Clipboard.h"
+#include "platform/toolkit/Window.h"
+#include "platform/videocap/CaptureWindow.h"
+
+namespace testing_videocap {
+
+using namespace platform;
+
+// A plain top-level window for capture windows to live in.
+inline std::unique_ptr<Window> MakeParent() {
+    auto parent = std::make_unique<Window>();
+    parent->CreateEx(0, "parent", WS_POPUP, Rect{0, 0, 400, 300}, nullptr, 0);
+    return parent;
+}
+
+inline Hwnd MakeCaptureWindow(Window& parent, int id = 1) {
+    return capCreateCaptureWindowA("Capture Window", WS_CHILD | WS_DLGFRAME, 10, 20, 320, 240,
+                                   parent.GetSafeHwnd(), id);
+}
+
+inline LRESULT Send(Hwnd h, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return SendMessage(h, message, wParam, lParam);
+}
+
+// Grabs until a frame has come, letting the event loop run between tries;
+// a stream may take a while to deliver its first frame.
+inline bool GrabSoon(Hwnd h, int timeoutMs = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (Send(h, WM_CAP_GRAB_FRAME)) {
+            return true;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return false;
+}
+
+inline HBitmap ClipboardBitmap() {
+    OpenClipboard(Hwnd());
+    HBitmap bitmap = GetClipboardData(CF_BITMAP);
+    CloseClipboard();
+    return bitmap;
+}
+
+inline void PutOnClipboard(const QImage& image) {
+    OpenClipboard(Hwnd());
+    EmptyClipboard();
+    SetClipboardData(CF_BITMAP, HBitmap::FromImage(image));
+    CloseClipboard();
+}
+
+// Runs `act` on the modal dialog once it is up, then makes sure it closes.
+inline void WhenModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            return;
+        }
+        act(dialog);
+        if (dialog->isVisible()) {
+            dialog->close();
+        }
+    });
+}
+
+}  // namespace testing_videocap

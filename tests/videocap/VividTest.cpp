@@ -1,0 +1,220 @@
+// The V4L2 path against a real kernel driver: vivid, inside the VM that
+// run-vivid.sh starts (a capture node /dev/video0 and an output node
+// /dev/video1). Elsewhere these tests skip.
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <linux/videodev2.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QThread>
+
+#include "Helpers.h"
+#include "platform/videocap/Driver.h"
+#include "platform/videocap/V4l2.h"
+#include "platform/videocap/V4l2Driver.h"
+
+using namespace platform;
+using namespace testing_videocap;
+using videocap::DriverAt;
+using videocap::Fourcc;
+
+namespace {
+
+int OpenDescriptors() {
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (readdir(d)) {
+            ++n;
+        }
+        closedir(d);
+    }
+    return n;
+}
+
+std::optional<int> DeviceControl(std::uint32_t id) {
+    v4l2::Fd fd = v4l2::Open("/dev/video0");
+    return v4l2::GetControl(fd.get(), id);
+}
+
+class Vivid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("VISTREL_VIVID")) {
+            GTEST_SKIP() << "needs the vivid driver: run through run-vivid.sh (ctest -R vivid)";
+        }
+        parent_ = MakeParent();
+    }
+    void TearDown() override {
+        parent_.reset();
+        if (videocap::Driver* d = DriverAt(0)) {
+            EXPECT_EQ(d->Connections(), 0);
+        }
+    }
+    std::unique_ptr<Window> parent_;
+};
+
+TEST_F(Vivid, FindsTheCaptureNodeOnly) {
+    EXPECT_EQ(v4l2::CaptureNodes(), std::vector<std::string>{"/dev/video0"});
+    ASSERT_TRUE(DriverAt(0));
+    EXPECT_FALSE(DriverAt(1)) << "the output node counted as a camera";
+    EXPECT_EQ(DriverAt(0)->Name(), "vivid");
+
+    // Sizes offer the rates the device negotiates, no more.
+    bool found = false;
+    for (const videocap::PixelFormat& f : DriverAt(0)->Formats()) {
+        if (f.fourcc != Fourcc('Y', 'U', 'Y', 'V')) {
+            continue;
+        }
+        for (const videocap::FrameSize& s : f.sizes) {
+            const bool has30 =
+                std::count(s.rates.begin(), s.rates.end(), videocap::FrameRate{30, 1});
+            if (s.width == 640 && s.height == 360) {
+                found = true;
+                EXPECT_TRUE(has30);
+            }
+            if (s.width == 640 && s.height == 480) {
+                EXPECT_FALSE(has30);
+            }
+        }
+    }
+    EXPECT_TRUE(found);
+    const std::optional<videocap::VideoMode> mode = DriverAt(0)->Mode();
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->fourcc, Fourcc('Y', 'U', 'Y', 'V'));
+    EXPECT_EQ(mode->width, 640);
+    EXPECT_EQ(mode->height, 480);
+}
+
+TEST_F(Vivid, StreamsTheDevicesFormats) {
+    const videocap::VideoMode modes[] = {
+        {Fourcc('Y', 'U', 'Y', 'V'), 640, 360, {30, 1}},
+        {Fourcc('N', 'V', '1', '2'), 320, 180, {30, 1}},
+        {Fourcc('R', 'G', 'B', '3'), 320, 180, {30, 1}},
+        {Fourcc('X', 'R', '2', '4'), 320, 180, {30, 1}},  // already our layout
+        {Fourcc('G', 'R', 'E', 'Y'), 320, 180, {30, 1}},
+    };
+    Hwnd cap = MakeCaptureWindow(*parent_);
+    for (const videocap::VideoMode& mode : modes) {
+        SCOPED_TRACE(videocap::FourccText(mode.fourcc));
+        DriverAt(0)->SetMode(mode);
+        ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
+        ASSERT_TRUE(GrabSoon(cap, 30000));
+        ASSERT_EQ(Send(cap, WM_CAP_EDIT_COPY), 1);
+        const QImage frame = ClipboardBitmap().Image();
+        EXPECT_EQ(frame.size(), QSize(mode.width, mode.height));
+        // vivid's colour bars: the picture is not one flat colour.
+        EXPECT_NE(frame.pixel(mode.width / 16, mode.height / 2),
+                  frame.pixel(mode.width * 15 / 16, mode.height / 2));
+        Send(cap, WM_CAP_DRIVER_DISCONNECT);
+        EXPECT_FALSE(DriverAt(0)->Streaming());
+    }
+    DriverAt(0)->SetMode({Fourcc('Y', 'U', 'Y', 'V'), 640, 360, {30, 1}});
+}
+
+TEST_F(Vivid, SourceDialogSetsTheDevicesControls) {
+    Hwnd cap = MakeCaptureWindow(*parent_);
+    ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
+    std::optional<int> whileOpen;
+    bool gainWasOff = false;
+    WhenModal([&](QWidget* dialog) {
+        auto* brightness = dialog->findChild<QSlider*>("Brightness");
+        auto* flip = dialog->findChild<QCheckBox*>("Horizontal Flip");
+        auto* autoGain = dialog->findChild<QCheckBox*>("Gain, Automatic");
+        auto* gain = dialog->findChild<QSlider*>("Gain");
+        auto* pattern = dialog->findChild<QComboBox*>("Test Pattern");
+        ASSERT_TRUE(brightness && flip && autoGain && gain && pattern);
+        EXPECT_EQ(brightness->value(), 128);
+        brightness->setValue(200);
+        whileOpen = DeviceControl(V4L2_CID_BRIGHTNESS);
+        flip->setChecked(true);
+        pattern->setCurrentIndex(2);
+        emit pattern->activated(2);
+        // Manual gain is off while the gain is automatic, and on once it is not.
+        gainWasOff = !gain->isEnabled();
+        autoGain->setChecked(false);
+        EXPECT_TRUE(gain->isEnabled());
+        dialog->findChild<QPushButton*>("close")->click();
+    });
+    ASSERT_EQ(Send(cap, WM_CAP_DLG_VIDEOSOURCE), 1);
+    EXPECT_EQ(whileOpen, 200) << "the change did not reach the device at once";
+    EXPECT_EQ(DeviceControl(V4L2_CID_BRIGHTNESS), 200);
+    EXPECT_EQ(DeviceControl(V4L2_CID_HFLIP), 1);
+    EXPECT_EQ(DeviceControl(V4L2_CID_AUTOGAIN), 0);
+    EXPECT_TRUE(gainWasOff);
+    QProcess ctl;
+    ctl.start("v4l2-ctl", {"-d", "/dev/video0", "-C", "brightness"});
+    ctl.waitForFinished(20000);
+    EXPECT_EQ(ctl.readAllStandardOutput().trimmed(), "brightness: 200");
+
+    WhenModal([](QWidget* dialog) { dialog->findChild<QPushButton*>("reset")->click(); });
+    Send(cap, WM_CAP_DLG_VIDEOSOURCE);
+    EXPECT_EQ(DeviceControl(V4L2_CID_BRIGHTNESS), 128);
+    EXPECT_EQ(DeviceControl(V4L2_CID_HFLIP), 0);
+    EXPECT_EQ(DeviceControl(V4L2_CID_AUTOGAIN), 1);
+    Send(cap, WM_CAP_DRIVER_DISCONNECT);
+}
+
+TEST_F(Vivid, BusyOrNotCaptureFailsSilently) {
+    // Another program streams from the camera.
+    QProcess other;
+    other.start("v4l2-ctl", {"-d", "/dev/video0", "--stream-mmap", "--stream-count=100000"});
+    ASSERT_TRUE(other.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    while (v4l2::Probe("/dev/video0") != v4l2::Availability::Busy && clock.elapsed() < 20000) {
+        QThread::msleep(50);
+    }
+    ASSERT_EQ(v4l2::Probe("/dev/video0"), v4l2::Availability::Busy);
+    Hwnd cap = MakeCaptureWindow(*parent_);
+    const int before = OpenDescriptors();
+    EXPECT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 0);
+    EXPECT_EQ(Send(cap, WM_CAP_GRAB_FRAME), 0);
+    EXPECT_FALSE(DriverAt(0)->Streaming());
+    EXPECT_EQ(OpenDescriptors(), before);
+    other.kill();
+    other.waitForFinished();
+    EXPECT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1) << "the camera, free again, did not connect";
+    Send(cap, WM_CAP_DRIVER_DISCONNECT);
+
+    videocap::V4l2Driver output("/dev/video1");
+    EXPECT_EQ(v4l2::Probe("/dev/video1"), v4l2::Availability::NotCapture);
+    EXPECT_FALSE(output.Connect());
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// Last: vivid's Disconnect button unplugs the camera until every handle closes.
+TEST_F(Vivid, ADeviceThatDisappearsStopsTheStream) {
+    Hwnd cap = MakeCaptureWindow(*parent_);
+    ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
+    ASSERT_TRUE(GrabSoon(cap, 30000));
+    videocap::Driver* driver = DriverAt(0);
+    std::uint32_t unplug = 0;
+    for (const videocap::Control& c : driver->Controls()) {
+        if (c.name == "Disconnect") {
+            unplug = c.id;
+        }
+    }
+    ASSERT_NE(unplug, 0u);
+    driver->SetControl(unplug, 1);
+    QElapsedTimer clock;
+    clock.start();
+    while (driver->Streaming() && clock.elapsed() < 30000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        Send(cap, WM_CAP_GRAB_FRAME);
+    }
+    EXPECT_FALSE(driver->Streaming());
+    EXPECT_EQ(Send(cap, WM_CAP_GRAB_FRAME), 0);
+    Send(cap, WM_CAP_DRIVER_DISCONNECT);
+
+    // Every handle closed, the node opens again and the next connect streams.
+    ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
+    EXPECT_TRUE(GrabSoon(cap, 30000));
+    Send(cap, WM_CAP_DRIVER_DISCONNECT);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "platform/toolkit/Application.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Driver 0 is the test pattern, except next to a real device (see VividTest).
+    if (qEnvironmentVariableIsEmpty("VISTREL_VIVID")) {
+        platform::CommandLine line;
+        line.camera = "test";
+        platform::SetCommandLine(line);
+    }
+    QApplication app(argc, argv);
+    platform::PrepareToolkit();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
