@@ -145,7 +145,7 @@ void CVistrelDlg::OnPreview() {
 
 void CVistrelDlg::OnSnapshot() {
     if (m_bPreviewing) {
-        m_pSaveDlg->m_bMayOpen = 1;
+        m_pSaveDlg->m_bMayOpen = true;
         m_bFrozen = true;
         KillTimer(kPumpTimer);
     }
@@ -163,7 +163,7 @@ void CVistrelDlg::OnStop() {
     m_frame.Detach();
     m_memDC.DeleteDC();
     m_sound.Stop();
-    m_pSaveDlg->m_bMayOpen = 0;
+    m_pSaveDlg->m_bMayOpen = false;
     RepaintPicture(true);
 }
 
@@ -214,14 +214,7 @@ void CVistrelDlg::OnSave() {
     if (!m_bFrozen || !m_hFrame) {
         return;
     }
-    ClientDC dc(this);
-    m_pSaveDlg->m_dc.DeleteDC();
-    m_pSaveDlg->m_dc.CreateCompatibleDC(&dc);
-    m_pSaveDlg->m_dc.SelectObject(&m_frame);
-    m_pSaveDlg->m_hBitmap = m_hFrame;
-    if (!m_pSaveDlg->GetSafeHwnd() && m_pSaveDlg->m_bMayOpen) {
-        m_pSaveDlg->Create(IDD_SAVE, this);
-    }
+    m_pSaveDlg->OfferFrame(this, m_frame, m_hFrame);
 }
 
 void CVistrelDlg::OnVideo() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,21 @@ inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
 int GetSystemMetrics(int index);
 
+// The standard cursors.
+inline constexpr UINT IDC_ARROW = 32512;
+inline constexpr UINT IDC_IBEAM = 32513;
+inline constexpr UINT IDC_WAIT = 32514;
+inline constexpr UINT IDC_CROSS = 32515;
+
+// Registers a window class: its class style, the cursor over its windows (a
+// standard cursor), their background (none: they are not erased before they
+// paint) and their icon. Returns the class's name, the same for the same
+// attributes; empty for an unknown cursor.
+std::string RegisterWndClass(UINT classStyle, UINT cursor, std::optional<ColorRef> background,
+                             const HIcon& icon);
+
+struct WindowClass;
+
 // A window object: owns at most one platform window (a QWidget) at a time and
 // receives its messages through its message table. The object may outlive its
 // window; PostNcDestroy is the last thing the window does.
@@ -61,10 +77,15 @@ public:
     QWidget* Widget() const;
 
     // Makes a plain window: a child (WS_CHILD) of `parent`, or a top-level
-    // window owned by `parent`. Visible only with WS_VISIBLE.
+    // window owned by `parent`. Visible only with WS_VISIBLE; a window that
+    // appears is invalid as a whole.
     bool CreateEx(std::uint32_t exStyle, std::string_view title, std::uint32_t style,
                   const Rect& rect, Window* parent, UINT id);
+    // The same for a window of a registered class; false for an unknown class.
+    bool CreateEx(std::uint32_t exStyle, std::string_view className, std::string_view title,
+                  std::uint32_t style, const Rect& rect, Window* parent, UINT id);
     // Destroys the window, its children, its timers, then calls PostNcDestroy.
+    // What a top-level window covered becomes invalid in the windows beneath.
     bool DestroyWindow();
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -74,6 +95,7 @@ public:
     // WM_TIMER through the pre-dispatch hook and never pile up.
     bool SetTimer(std::uintptr_t id, UINT elapseMs);
     bool KillTimer(std::uintptr_t id);
+    bool HasTimer(std::uintptr_t id) const { return timers_.count(id) != 0; }
 
     // Marks part of the client area for repainting (all of it for null).
     void InvalidateRect(const Rect* rect, bool erase);
@@ -123,6 +145,7 @@ private:
     Window* parent_ = nullptr;
     UINT id_ = 0;
     std::uint32_t style_ = 0;
+    const WindowClass* class_ = nullptr;  // null: the default class
     std::unique_ptr<Menu> systemMenu_;
     std::map<std::uintptr_t, int> timers_;  // our id -> the widget's timer id
     QRegion invalid_;

@@ -1,0 +1,299 @@
+// The main window with the test-pattern camera: its layout and window menu,
+// the live picture's states, the frame pump through the clipboard, and what
+// another program may leave on the clipboard.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "mainwnd/VistrelDlg.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Clipboard.h"
+#include "platform/toolkit/Menu.h"
+#include "res/Resources.h"
+#include "snapshot/SaveDlg.h"
+
+using namespace platform;
+
+namespace {
+
+class TestApp : public Application {
+public:
+    bool Startup() override { return false; }
+};
+
+// Runs `body` while the main window's modal run is up, then ends it.
+void WithMainWindow(const std::function<void(CVistrelDlg&)>& body) {
+    CVistrelDlg dlg;
+    Application::Instance()->m_pMainWnd = &dlg;
+    QTimer::singleShot(0, [&] {
+        dlg.KillTimer(2);  // the automatic start is tested on its own
+        body(dlg);
+        if (dlg.GetSafeHwnd()) {
+            dlg.EndDialog(1);
+        }
+    });
+    dlg.DoModal();
+    Application::Instance()->m_pMainWnd = nullptr;
+}
+
+HBitmap ClipboardBitmap() {
+    OpenClipboard(Hwnd());
+    HBitmap bitmap = GetClipboardData(CF_BITMAP);
+    CloseClipboard();
+    return bitmap;
+}
+
+// Waits until the frame pump holds a frame, at most `ms`.
+bool WaitForFrame(CVistrelDlg& dlg, int ms = 3000) {
+    return QTest::qWaitFor([&] { return bool(dlg.m_hFrame); }, ms);
+}
+
+QColor PictureCentre(CVistrelDlg& dlg) {
+    QImage shot = dlg.Widget()->grab().toImage();
+    Rect r = dlg.m_rcPicture;
+    return shot.pixelColor((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+}  // namespace
+
+TEST(MainWindow, WindowMenuEndsWithTheAboutEntry) {
+    WithMainWindow([](CVistrelDlg& dlg) {
+        Menu* menu = dlg.GetSystemMenu(false);
+        ASSERT_NE(menu, nullptr);
+        int n = menu->GetMenuItemCount();
+        ASSERT_GE(n, 2);
+        EXPECT_EQ(menu->GetItem(n - 2).flags, MF_SEPARATOR);
+        EXPECT_EQ(menu->GetItem(n - 1).id, 16u);
+        EXPECT_EQ(menu->GetItem(n - 1).text, "&About Vistrel...");
+        EXPECT_EQ(dlg.m_rcPicture, (Rect{36, 30, 396, 305}));
+    });
+}
+
+TEST(MainWindow, MinimisedIconIsCentredTruncatingTowardZero) {
+    struct Row {
+        int width;
+        int x;
+    };
+    for (Row row : {Row{36, 2}, Row{37, 3}, Row{30, 0}, Row{29, -1}}) {
+        EXPECT_EQ(CenteredIconOrigin(row.width, row.width, 32, 32),
+                  (Point{row.x, row.x}))
+            << row.width;
+    }
+}
+
+// Every state of the live picture against every event.
+TEST(LivePicture, TransitionTable) {
+    enum class State { Idle, Live, Frozen };
+    enum class Event { Preview, Snapshot, Stop, Tick1 };
+    enum class Window { Kept, None, New };
+    struct Row {
+        State from;
+        Event event;
+        bool previewing, frozen, pumping;
+        int mayOpen;
+        Window capture;
+    };
+    const Row rows[] = {
+        {State::Idle, Event::Preview, true, false, true, 0, Window::New},
+        {State::Live, Event::Preview, true, false, true, 0, Window::Kept},
+        {State::Frozen, Event::Preview, true, false, true, 1, Window::Kept},
+        {State::Idle, Event::Snapshot, false, false, false, 0, Window::None},
+        {State::Live, Event::Snapshot, true, true, false, 1, Window::Kept},
+        {State::Frozen, Event::Snapshot, true, true, false, 1, Window::Kept},
+        {State::Idle, Event::Stop, false, false, false, 0, Window::None},
+        {State::Live, Event::Stop, false, false, false, 0, Window::None},
+        {State::Frozen, Event::Stop, false, false, false, 0, Window::None},
+        {State::Idle, Event::Tick1, false, false, false, 0, Window::None},
+        {State::Frozen, Event::Tick1, true, true, false, 1, Window::Kept},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << int(row.from) << " / " << int(row.event));
+        WithMainWindow([&](CVistrelDlg& dlg) {
+            if (row.from != State::Idle) {
+                dlg.OnPreview();
+                ASSERT_TRUE(WaitForFrame(dlg));
+            }
+            if (row.from == State::Frozen) {
+                dlg.OnSnapshot();
+            }
+            Hwnd before = dlg.m_hCapWnd;
+            HBitmap frame = dlg.m_hFrame;
+            switch (row.event) {
+                case Event::Preview: dlg.OnPreview(); break;
+                case Event::Snapshot: dlg.OnSnapshot(); break;
+                case Event::Stop: dlg.OnStop(); break;
+                case Event::Tick1: dlg.SendMessage(WM_TIMER, 1, 0); break;
+            }
+            EXPECT_EQ(dlg.m_bPreviewing, row.previewing);
+            EXPECT_EQ(dlg.m_bFrozen, row.frozen);
+            EXPECT_EQ(dlg.HasTimer(1), row.pumping);
+            EXPECT_EQ(int(dlg.m_pSaveDlg->m_bMayOpen), row.mayOpen);
+            switch (row.capture) {
+                case Window::Kept: EXPECT_EQ(dlg.m_hCapWnd, before); break;
+                case Window::None: EXPECT_FALSE(dlg.m_hCapWnd); break;
+                case Window::New:
+                    EXPECT_TRUE(IsWindow(dlg.m_hCapWnd));
+                    EXPECT_NE(dlg.m_hCapWnd, before);
+                    break;
+            }
+            if (row.event == Event::Stop) {
+                EXPECT_FALSE(dlg.m_hFrame);
+                if (before) {
+                    EXPECT_TRUE(IsWindow(before));  // let go, not destroyed
+                }
+            }
+            if (row.from == State::Frozen && row.event != Event::Stop &&
+                row.event != Event::Preview) {
+                EXPECT_EQ(dlg.m_hFrame, frame);  // the frozen frame stays
+            }
+        });
+    }
+}
+
+TEST(LivePicture, ClipboardHoldsTheCurrentFrameWhileLive) {
+    WithMainWindow([](CVistrelDlg& dlg) {
+        dlg.OnPreview();
+        ASSERT_TRUE(WaitForFrame(dlg));
+        HBitmap first = dlg.m_hFrame;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(dlg.m_hFrame == first); }, 2000));
+        EXPECT_EQ(ClipboardBitmap(), dlg.m_hFrame);
+        BITMAP bm{};
+        ASSERT_GT(GetObject(dlg.m_hFrame, sizeof bm, &bm), 0);
+        EXPECT_GT(bm.bmWidth, 0);
+        EXPECT_EQ(bm.bmBitsPixel, 32);
+        // The picture fills the picture rectangle: no background colour at its centre.
+        EXPECT_NE(PictureCentre(dlg), QColor(50, 50, 200));
+    });
+}
+
+TEST(LivePicture, FrozenPictureSurvivesAnotherProgramsClipboard) {
+    WithMainWindow([](CVistrelDlg& dlg) {
+        dlg.OnPreview();
+        ASSERT_TRUE(WaitForFrame(dlg));
+        dlg.OnSnapshot();
+        QColor frozen = PictureCentre(dlg);
+        QImage held = dlg.m_hFrame.Image().copy();
+
+        QGuiApplication::clipboard()->setText("someone else's text");
+        QTest::qWait(200);
+        dlg.InvalidateRect(&dlg.m_rcPicture, false);
+        dlg.UpdateWindow();
+
+        EXPECT_EQ(PictureCentre(dlg), frozen);
+        ASSERT_TRUE(dlg.m_hFrame);
+        EXPECT_EQ(dlg.m_hFrame.Image(), held);
+    });
+}
+
+TEST(LivePicture, AutomaticStartRestartsAnEarlierPreviewWithANewWindow) {
+    WithMainWindow([](CVistrelDlg& dlg) {
+        dlg.SetTimer(2, 4000);
+        dlg.OnPreview();
+        Hwnd earlier = dlg.m_hCapWnd;
+        ASSERT_TRUE(IsWindow(earlier));
+        dlg.SendMessage(WM_TIMER, 2, 0);
+        EXPECT_TRUE(dlg.m_bPreviewing);
+        EXPECT_FALSE(dlg.m_bFrozen);
+        EXPECT_TRUE(IsWindow(dlg.m_hCapWnd));
+        EXPECT_NE(dlg.m_hCapWnd, earlier);
+        EXPECT_TRUE(IsWindow(earlier));  // let go, never destroyed
+        EXPECT_FALSE(dlg.HasTimer(2));
+        EXPECT_TRUE(WaitForFrame(dlg));
+    });
+}
+
+// Without a camera, the picture shows whatever bitmap the clipboard holds; none
+// of what another program may leave there stalls or breaks a tick.
+TEST(LivePicture, ForeignClipboardContents) {
+    CommandLine noCamera;
+    noCamera.camera = "/dev/null";
+    SetCommandLine(noCamera);
+
+    QImage indexed(40, 30, QImage::Format_Indexed8);
+    indexed.setColorCount(2);
+    indexed.setColor(0, qRgb(255, 0, 0));
+    indexed.setColor(1, qRgb(0, 255, 0));
+    indexed.fill(1);
+    QImage rgb16(50, 20, QImage::Format_RGB16);
+    rgb16.fill(QColor(255, 255, 0));
+    QImage big(8000, 6000, QImage::Format_RGB32);
+    big.fill(QColor(0, 0, 255));
+    QImage tiny(1, 1, QImage::Format_RGB32);
+    tiny.fill(QColor(255, 255, 255));
+
+    struct Case {
+        const char* name;
+        std::function<void()> put;
+        bool bitmap;
+        QColor centre;
+    };
+    const Case cases[] = {
+        {"nothing", [] { QGuiApplication::clipboard()->clear(); }, false, QColor(50, 50, 200)},
+        {"text", [] { QGuiApplication::clipboard()->setText("hello"); }, false,
+         QColor(50, 50, 200)},
+        {"1x1", [&] { QGuiApplication::clipboard()->setImage(tiny); }, true, QColor(255, 255, 255)},
+        {"8000x6000", [&] { QGuiApplication::clipboard()->setImage(big); }, true,
+         QColor(0, 0, 255)},
+        {"indexed", [&] { QGuiApplication::clipboard()->setImage(indexed); }, true,
+         QColor(0, 255, 0)},
+        {"16-bit", [&] { QGuiApplication::clipboard()->setImage(rgb16); }, true,
+         QColor(255, 255, 0)},
+    };
+    WithMainWindow([&](CVistrelDlg& dlg) {
+        dlg.OnPreview();
+        ASSERT_TRUE(IsWindow(dlg.m_hCapWnd));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.put();
+            dlg.SendMessage(WM_TIMER, 1, 0);
+            EXPECT_EQ(bool(dlg.m_hFrame), c.bitmap);
+            EXPECT_EQ(PictureCentre(dlg), c.centre);
+        }
+    });
+}
+
+TEST(LivePicture, NoCaptureWindowEndsTheProcessWithStatusOne) {
+    EXPECT_EXIT(
+        {
+            CVistrelDlg dlg;  // no window: a capture window cannot be made on it
+            QTimer::singleShot(200, [] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    auto* message = qobject_cast<QMessageBox*>(box);
+                    if (message && message->text() == "Error Cammera is not connected!") {
+                        message->accept();
+                    }
+                }
+            });
+            dlg.OnPreview();
+        },
+        testing::ExitedWithCode(1), "");
+}
+
+TEST(MainWindow, ExitEndsTheModalRunWithOne) {
+    CVistrelDlg dlg;
+    QTimer::singleShot(0, [&] { dlg.SendMessage(WM_COMMAND, IDOK, 0); });
+    EXPECT_EQ(dlg.DoModal(), 1);
+    EXPECT_EQ(dlg.m_pSaveDlg, nullptr);
+    EXPECT_EQ(dlg.m_pTimeDlg, nullptr);
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    PrepareToolkit();
+    TestApp testApp;
+    SetResources(&VistrelResources());
+    CommandLine line;
+    line.camera = "test";
+    SetCommandLine(line);
+    testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
