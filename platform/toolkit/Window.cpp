@@ -54,6 +54,65 @@ private:
 
 }  // namespace
 
+struct WindowClass {
+    UINT style;
+    Qt::CursorShape cursor;
+    std::optional<ColorRef> background;
+    HIcon icon;
+};
+
+namespace {
+
+std::map<std::string, WindowClass>& Classes() {
+    static std::map<std::string, WindowClass> classes;
+    return classes;
+}
+
+// What a vanished top-level window covered must be painted again beneath it.
+void InvalidateUncovered(const QRect& area, const Window* gone) {
+    for (const auto& [handle, window] : Handles()) {
+        QWidget* w = window->Widget();
+        if (window == gone || !w || !w->isWindow() || !w->isVisible()) {
+            continue;
+        }
+        const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+        const QRect hit = QRect(origin, w->size()) & area;
+        if (!hit.isEmpty()) {
+            Rect client{hit.left() - origin.x(), hit.top() - origin.y(),
+                        hit.right() + 1 - origin.x(), hit.bottom() + 1 - origin.y()};
+            window->InvalidateRect(&client, true);
+        }
+    }
+}
+
+}  // namespace
+
+std::string RegisterWndClass(UINT classStyle, UINT cursor, std::optional<ColorRef> background,
+                             const HIcon& icon) {
+    Qt::CursorShape shape;
+    switch (cursor) {
+        case IDC_ARROW:
+            shape = Qt::ArrowCursor;
+            break;
+        case IDC_IBEAM:
+            shape = Qt::IBeamCursor;
+            break;
+        case IDC_WAIT:
+            shape = Qt::WaitCursor;
+            break;
+        case IDC_CROSS:
+            shape = Qt::CrossCursor;
+            break;
+        default:
+            return {};
+    }
+    std::string name = "Window:" + std::to_string(classStyle) + ":" + std::to_string(cursor) + ":" +
+                       (background ? std::to_string(*background) : std::string("none")) + ":" +
+                       std::to_string(icon ? icon.Icon().cacheKey() : 0);
+    Classes().try_emplace(name, WindowClass{classStyle, shape, background, icon});
+    return name;
+}
+
 Window* WindowOfWidget(const QWidget* widget) {
     for (auto* w = widget; w; w = w->parentWidget()) {
         if (auto* window = static_cast<Window*>(w->property(kWindowProperty).value<void*>())) {
@@ -102,10 +161,12 @@ void WindowHost::PaintThrough(QWidget* target, QPaintEvent* event) {
 }
 
 void WindowHost::paintEvent(QPaintEvent* event) {
-    // Erase first: the window's background under the invalid area.
-    {
+    // Erase first: the window's background under the invalid area, unless its
+    // class has none.
+    const WindowClass* windowClass = owner_->class_;
+    if (!windowClass || windowClass->background) {
         QPainter painter(this);
-        ColorRef bg = owner_->BackgroundColor();
+        ColorRef bg = windowClass ? *windowClass->background : owner_->BackgroundColor();
         painter.fillRect(event->rect(), QColor(RedOf(bg), GreenOf(bg), BlueOf(bg)));
     }
     if (!overlay_) {
@@ -259,6 +320,25 @@ bool Window::CreateEx(std::uint32_t exStyle, std::string_view title, std::uint32
     AttachWidget(host, parent, id, style);
     if (style & WS_VISIBLE) {
         host->show();
+        InvalidateRect(nullptr, true);
+    }
+    return true;
+}
+
+bool Window::CreateEx(std::uint32_t exStyle, std::string_view className, std::string_view title,
+                      std::uint32_t style, const Rect& rect, Window* parent, UINT id) {
+    auto it = Classes().find(std::string(className));
+    if (it == Classes().end() || widget_) {
+        return false;
+    }
+    class_ = &it->second;
+    if (!CreateEx(exStyle, title, style, rect, parent, id)) {
+        class_ = nullptr;
+        return false;
+    }
+    widget_->setCursor(class_->cursor);
+    if (class_->icon) {
+        widget_->setWindowIcon(class_->icon.Icon());
     }
     return true;
 }
@@ -266,6 +346,9 @@ bool Window::CreateEx(std::uint32_t exStyle, std::string_view title, std::uint32
 bool Window::DestroyWindow() {
     if (!widget_) {
         return false;
+    }
+    if (widget_->isWindow() && widget_->isVisible()) {
+        InvalidateUncovered(widget_->frameGeometry(), this);
     }
     delete widget_.data();  // OnWidgetDestroyed runs from the widget's destruction
     return true;
@@ -432,7 +515,11 @@ bool Window::IsWindowVisible() const {
 
 void Window::ShowWindow(bool show) {
     if (widget_) {
+        const bool appears = show && !widget_->isVisible();
         widget_->setVisible(show);
+        if (appears) {
+            InvalidateRect(nullptr, true);
+        }
     }
 }
 
