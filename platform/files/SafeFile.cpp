@@ -12,7 +12,7 @@
 
 #ifdef VISTREL_DEBUG
 #include <cstdio>
-#define FILES_TRACE(...) std::fprintf(stderr, "vistrel.files: " __VA_ARGS__)
+#define FILES_TRACE(...) std::fprintf(stderr, "files: " __VA_ARGS__)
 #else
 #define FILES_TRACE(...) static_cast<void>(0)
 #endif
@@ -39,17 +39,6 @@ std::string RandomSuffix() {
         c = kLetters[pick(generator)];
     }
     return suffix;
-}
-
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return;
-    }
-    if (::fsync(fd) != 0) {
-        FILES_TRACE("folder %s not flushed: errno %d\n", folder.c_str(), errno);
-    }
-    ::close(fd);
 }
 
 }  // namespace
@@ -153,7 +142,6 @@ bool SafeFile::Commit() {
         return Fail(errno);
     }
     temporary_.clear();
-    SyncFolder(Split(where_).first);
     return true;
 }
 

@@ -4,7 +4,8 @@
 // beside the target under a temporary name (same folder, so the final rename
 // stays on one file system), flushed to the disk, then renamed over the
 // target. Until then an existing file of that name is untouched, and a file
-// that is not committed leaves nothing behind.
+// that is not committed leaves nothing behind. The rename itself is not
+// flushed: after a crash the folder holds the old file or the new one, whole.
 
 #include <string>
 #include <string_view>

@@ -79,7 +79,8 @@ QImage ImageAtDepth(const QImage& image, int bitsPerPixel) {
                        ? image
                        : image.convertToFormat(QImage::Format_BGR888);
         case 32:
-            return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+            // RGB32 holds 0xFF in the fourth byte; alpha is no part of a device bitmap.
+            return image.format() == QImage::Format_RGB32
                        ? image
                        : image.convertToFormat(QImage::Format_RGB32);
         default:

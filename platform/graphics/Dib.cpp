@@ -25,17 +25,7 @@ void PackRow(const QImage& image, int line, int bpp, std::uint8_t* out, std::siz
     const std::uint8_t* in = image.constScanLine(line);
     std::size_t used = 0;
     switch (bpp) {
-        case 32: {
-            // The fourth byte of a BI_RGB pixel is unused and zero.
-            for (int x = 0; x < width; ++x) {
-                std::uint32_t pixel;
-                std::memcpy(&pixel, in + 4 * x, 4);
-                pixel &= 0x00FFFFFFu;
-                std::memcpy(out + 4 * x, &pixel, 4);
-            }
-            used = std::size_t(width) * 4;
-            break;
-        }
+        case 32:
         case 24:
         case 16:
         case 8:

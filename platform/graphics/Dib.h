@@ -59,8 +59,10 @@ inline constexpr std::uint32_t DIB_RGB_COLORS = 0;
 // Copies `lines` rows of `bitmap`, from row `startScan` counted from the bottom,
 // into `bits` in the layout that info->bmiHeader asks for: biBitCount bits per
 // pixel (1, 4, 8, 16 as 5-5-5, 24 or 32), BI_RGB, bottom row first, each row
-// filled out to a multiple of 4 bytes. For depths up to 8 it also fills the
-// colour table after the header with the colours used (blue, green, red).
+// filled out to a multiple of 4 bytes (fill bytes zero). The unused fourth
+// byte of a 32-bit pixel is 0xFF, so that readers that take it for alpha still
+// see an opaque picture. For depths up to 8 it also fills the colour table
+// after the header with the bitmap's colours (blue, green, red).
 // Returns the number of rows copied, 0 on failure.
 int GetDIBits(HDC dc, const HBitmap& bitmap, std::uint32_t startScan, std::uint32_t lines,
               void* bits, BITMAPINFO* info, std::uint32_t usage);

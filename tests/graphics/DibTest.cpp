@@ -132,7 +132,7 @@ TEST(GetDIBits, CopiesEveryDepthBottomUpWithFilledRowsAndColourTable) {
             }
             if (bpp == 32) {
                 for (int x = 0; x < kWidth; ++x) {
-                    EXPECT_EQ(dib.bits[row * dib.stride + 4 * x + 3], 0);
+                    EXPECT_EQ(dib.bits[row * dib.stride + 4 * x + 3], 0xFF);
                 }
             }
         }
