@@ -1,0 +1,108 @@
+// Sounds really played, as a private sound server's null sink heard them.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "MidiFile.h"
+#include "PulseFixture.h"
+#include "sound/SoundPlayer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSound = 0.05;     // a peak above this is something heard
+constexpr double kSilence = 0.003;  // below this, nothing (-50 dBFS)
+
+class PlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.Start()) << server_.Error();
+        server_.UseInThisProcess();
+        ASSERT_TRUE(recording_.Start()) << recording_.Error();
+    }
+
+    // Sleeps until `seconds` into the recording.
+    void At(double seconds) {
+        while (recording_.Seconds() < seconds) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    double Peak(double from, double to = -1) {
+        return vtest::PeakAmplitude(recording_.Path(), from, to);
+    }
+    std::string InServerDir(const char* name) { return (server_.Directory() / name).string(); }
+
+    vtest::PulseServer server_;
+    vtest::MonitorRecording recording_{server_};
+    CSoundPlayer player_;
+};
+
+TEST_F(PlaybackTest, AWavePlays) {
+    At(0.2);
+    player_.Play(VTEST_SOUNDS_DIR "/hi.wav");
+    At(2.5);
+    recording_.Stop();
+    EXPECT_LT(Peak(0, 0.15), kSilence);
+    EXPECT_GT(Peak(0.2, 2.5), 0.3);  // the effect peaks at -3 dBFS
+    EXPECT_LT(Peak(2.3), kSilence);  // and ends after 1.3 s
+}
+
+TEST_F(PlaybackTest, StopCutsAPlayingWave) {
+    const std::string tone = InServerDir("tone.wav");
+    ASSERT_EQ(std::system(("sox -n -r 44100 -b 16 -c 1 '" + tone +
+                           "' synth 4 sine 440 vol 0.5 fade q 0.01 4 0.01")
+                              .c_str()),
+              0);
+    At(0.2);
+    player_.Play(tone.c_str());
+    At(1.2);
+    player_.Stop();
+    At(3.0);
+    recording_.Stop();
+    EXPECT_GT(Peak(0.5, 1.2), 0.3);
+    EXPECT_LT(Peak(1.7), kSilence);  // uncut, it would sound until 4.2 s
+}
+
+TEST_F(PlaybackTest, AMidiFileSoundsStopsAndStartsAgainFromItsBeginning) {
+    // Two notes, then four seconds of rest: sound only in the first second.
+    const std::string tune = InServerDir("tune.mid");
+    ASSERT_TRUE(vtest::WriteMidiFile(tune, {60, 67}, 4));
+    At(0.2);
+    player_.Play(tune.c_str());
+    At(2.0);
+    player_.Stop();  // in the rest, so a resume would stay silent
+    At(2.5);
+    player_.Play(tune.c_str());
+    At(4.0);
+    recording_.Stop();
+    EXPECT_GT(Peak(0.2, 1.6), kSound);
+    EXPECT_LT(Peak(2.0, 2.5), kSilence);
+    EXPECT_GT(Peak(2.5, 4.0), kSound);
+}
+
+TEST(NoSoundServer, PlayAndStopAreSilentAndDoNotHang) {
+    vtest::TempDir dir;
+    const std::string tune = (dir.Path() / "tune.mid").string();
+    const std::string output = (dir.Path() / "output.txt").string();
+    ASSERT_TRUE(vtest::WriteMidiFile(tune));
+    vtest::ChildProcess probe;
+    ASSERT_TRUE(probe.Start({VTEST_PROBE, VTEST_SOUNDS_DIR "/hi.wav", "wait:700", tune, "wait:700",
+                             "stop", VTEST_SOUNDS_DIR "/goodbye.wav"},
+                            {"PULSE_SERVER=unix:" + (dir.Path() / "nowhere").string()}, output));
+    const int status = probe.Wait(std::chrono::seconds(30));
+    ASSERT_NE(status, -1) << "the process hangs";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    std::ifstream file(output);
+    const std::string printed{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(printed, "");
+}
+
+}  // namespace
