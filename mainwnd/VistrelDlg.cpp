@@ -51,18 +51,18 @@ void CVistrelDlg::DoDataExchange(DataExchange* pDX) {
 
 const MessageMap* CVistrelDlg::GetMessageMap() const {
     static const MessageMapEntry entries[] = {
-        OnSysCommand(&CVistrelDlg::OnSysCommand),
-        OnMessage(WM_PAINT, &CVistrelDlg::Paint),
-        OnQueryDragIcon(&CVistrelDlg::DragIcon),
-        OnCommand(IDC_SETTINGS, &CVistrelDlg::OnSettings),
-        OnCommand(IDC_ABOUT, &CVistrelDlg::OnAbout),
-        OnCommand(IDC_PREVIEW, &CVistrelDlg::OnPreview),
-        OnCommand(IDC_SNAPSHOT, &CVistrelDlg::OnSnapshot),
-        OnCommand(IDC_VIDEO, &CVistrelDlg::OnVideo),
-        OnCommand(IDC_SAVE, &CVistrelDlg::OnSave),
-        OnCommand(IDC_STOP, &CVistrelDlg::OnStop),
-        OnTimer(&CVistrelDlg::OnTick),
-        OnCommand(IDC_HELPBOX, &CVistrelDlg::OnHelp),
+        platform::OnSysCommand(&CVistrelDlg::OnSysCommand),
+        platform::OnMessage(WM_PAINT, &CVistrelDlg::Paint),
+        platform::OnQueryDragIcon(&CVistrelDlg::DragIcon),
+        platform::OnCommand(IDC_SETTINGS, &CVistrelDlg::OnSettings),
+        platform::OnCommand(IDC_ABOUT, &CVistrelDlg::OnAbout),
+        platform::OnCommand(IDC_PREVIEW, &CVistrelDlg::OnPreview),
+        platform::OnCommand(IDC_SNAPSHOT, &CVistrelDlg::OnSnapshot),
+        platform::OnCommand(IDC_VIDEO, &CVistrelDlg::OnVideo),
+        platform::OnCommand(IDC_SAVE, &CVistrelDlg::OnSave),
+        platform::OnCommand(IDC_STOP, &CVistrelDlg::OnStop),
+        platform::OnTimer(&CVistrelDlg::OnTick),
+        platform::OnCommand(IDC_HELPBOX, &CVistrelDlg::OnHelp),
     };
     static const MessageMap map{Dialog::GetMessageMap(), entries};
     return &map;
@@ -111,7 +111,10 @@ void CVistrelDlg::OnExit() {
     m_sound.Play("goodbye.wav");
 
     // Lets the goodbye sound get going before the window closes.
-    for (volatile long i = 0; i < kExitDelaySteps; i = i + 1) {
+    volatile long i = 0;
+    while (i < kExitDelaySteps) {
+        long next = i + 1;
+        i = next;
     }
 
     m_pSaveDlg.reset();

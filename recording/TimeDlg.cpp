@@ -53,15 +53,14 @@ void CTimeDlg::OnOK() {
     RecordVideo(m_nSeconds, m_bSound);
 }
 
-void CTimeDlg::OnCancel() { DestroyWindow(); }
+void CTimeDlg::OnCancel() {
+    DestroyWindow();
+}
 
 void CTimeDlg::RecordVideo(int seconds, int sound) {
     const char* szCaptureFile = kCaptureFile;
 
-    if (IsWindow(m_hCapWnd)) {
-        SendMessage(m_hCapWnd, WM_CAP_GET_SEQUENCE_SETUP, sizeof(CAPTUREPARMS),
-                    LPARAM(&m_capParms));
-    }
+    capSend(m_hCapWnd, WM_CAP_GET_SEQUENCE_SETUP, sizeof(CAPTUREPARMS), LPARAM(&m_capParms));
     m_capParms.fLimitEnabled = 1;
     m_capParms.wTimeLimit = std::uint32_t(seconds);
     m_capParms.fCaptureAudio = std::uint32_t(sound);
@@ -71,12 +70,12 @@ void CTimeDlg::RecordVideo(int seconds, int sound) {
     g_captureError.clear();
     bool recorded = false;
     const bool haveWindow = IsWindow(m_hCapWnd);
-    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(&OnCaptureError));
+    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnCaptureError)));
     capSend(m_hCapWnd, WM_CAP_DRIVER_CONNECT);
     capSend(m_hCapWnd, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM(szCaptureFile));
     capSend(m_hCapWnd, WM_CAP_SET_SEQUENCE_SETUP, sizeof(CAPTUREPARMS), LPARAM(&m_capParms));
     if (IsWindow(m_hCapWnd)) {
-        recorded = SendMessage(m_hCapWnd, WM_CAP_SEQUENCE, 0, 0) != 0;
+        recorded = platform::SendMessage(m_hCapWnd, WM_CAP_SEQUENCE, 0, 0) != 0;
     }
     capSend(m_hCapWnd, WM_CAP_STOP);
     capSend(m_hCapWnd, WM_CAP_DRIVER_DISCONNECT);

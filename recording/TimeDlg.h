@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/toolkit/Dialog.h"
-#include "platform/videocap/VideoCap.h"
+#include "platform/videocap/CaptureWindow.h"
 
 // The movie-length dialog: picks 1 to 20 seconds and whether to record sound,
 // then records through the capture window the main window made for it.

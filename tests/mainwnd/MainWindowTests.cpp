@@ -83,8 +83,7 @@ TEST(MainWindow, MinimisedIconIsCentredTruncatingTowardZero) {
         int x;
     };
     for (Row row : {Row{36, 2}, Row{37, 3}, Row{30, 0}, Row{29, -1}}) {
-        EXPECT_EQ(CenteredIconOrigin(row.width, row.width, 32, 32),
-                  (Point{row.x, row.x}))
+        EXPECT_EQ(CenteredIconOrigin(row.width, row.width, 32, 32), (Point{row.x, row.x}))
             << row.width;
     }
 }
@@ -127,18 +126,30 @@ TEST(LivePicture, TransitionTable) {
             Hwnd before = dlg.m_hCapWnd;
             HBitmap frame = dlg.m_hFrame;
             switch (row.event) {
-                case Event::Preview: dlg.OnPreview(); break;
-                case Event::Snapshot: dlg.OnSnapshot(); break;
-                case Event::Stop: dlg.OnStop(); break;
-                case Event::Tick1: dlg.SendMessage(WM_TIMER, 1, 0); break;
+                case Event::Preview:
+                    dlg.OnPreview();
+                    break;
+                case Event::Snapshot:
+                    dlg.OnSnapshot();
+                    break;
+                case Event::Stop:
+                    dlg.OnStop();
+                    break;
+                case Event::Tick1:
+                    dlg.SendMessage(WM_TIMER, 1, 0);
+                    break;
             }
             EXPECT_EQ(dlg.m_bPreviewing, row.previewing);
             EXPECT_EQ(dlg.m_bFrozen, row.frozen);
             EXPECT_EQ(dlg.HasTimer(1), row.pumping);
             EXPECT_EQ(int(dlg.m_pSaveDlg->m_bMayOpen), row.mayOpen);
             switch (row.capture) {
-                case Window::Kept: EXPECT_EQ(dlg.m_hCapWnd, before); break;
-                case Window::None: EXPECT_FALSE(dlg.m_hCapWnd); break;
+                case Window::Kept:
+                    EXPECT_EQ(dlg.m_hCapWnd, before);
+                    break;
+                case Window::None:
+                    EXPECT_FALSE(dlg.m_hCapWnd);
+                    break;
                 case Window::New:
                     EXPECT_TRUE(IsWindow(dlg.m_hCapWnd));
                     EXPECT_NE(dlg.m_hCapWnd, before);
@@ -286,9 +297,14 @@ TEST(MainWindow, ExitEndsTheModalRunWithOne) {
 }
 
 int main(int argc, char** argv) {
+    // Windows of their own, off any screen, unless a test run asks for another platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     PrepareToolkit();
     TestApp testApp;
+    testApp.SetDialogBkColor(Rgb(50, 50, 200), Rgb(190, 190, 190));
     SetResources(&VistrelResources());
     CommandLine line;
     line.camera = "test";

@@ -245,6 +245,10 @@ TEST(Handles, DeadHandlesStayDead) {
 }
 
 int main(int argc, char** argv) {
+    // Windows of their own, off any screen, unless a test run asks for another platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     PrepareToolkit();
     TestApp testApp;
