@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -100,6 +101,13 @@ public:
         if (!receiver->isWidgetType()) {
             return false;
         }
+        // The context menu that Qt makes of a right-button press goes with the press.
+        if (event->type() == QEvent::ContextMenu) {
+            auto* menu = static_cast<QContextMenuEvent*>(event);
+            const bool drop = dropContextMenu_ && menu->reason() == QContextMenuEvent::Mouse;
+            dropContextMenu_ = false;
+            return drop;
+        }
         Msg msg;
         if (!Translate(static_cast<QWidget*>(receiver), event, &msg)) {
             return false;
@@ -112,7 +120,13 @@ public:
         last_ = input;
         lastTime_ = input->timestamp();
         lastType_ = event->type();
-        return PreDispatchMessage(&msg);
+        const UINT message = msg.message;
+        InputDelivery delivery(static_cast<QWidget*>(receiver)->window());
+        const bool dropped = PreDispatchMessage(&msg);
+        if (message == WM_RBUTTONDOWN) {
+            dropContextMenu_ = dropped;
+        }
+        return dropped;
     }
 
 private:
@@ -163,6 +177,7 @@ private:
     const QInputEvent* last_ = nullptr;
     quint64 lastTime_ = 0;
     QEvent::Type lastType_ = QEvent::None;
+    bool dropContextMenu_ = false;
 };
 
 // Delivers posted messages: through the pre-dispatch hook, then sent.

@@ -14,6 +14,8 @@ class WindowHost : public QWidget {
 public:
     WindowHost(Window* owner, QWidget* parent, Qt::WindowFlags flags);
     Window* Owner() const { return owner_; }
+    // The window object let go of this widget, which only waits to be freed.
+    void Orphan() { owner_ = nullptr; }
     // The widget a window paints on: an overlay above the children, so that,
     // like a window that does not clip its children, the picture may cover them.
     QWidget* PaintTarget() const;
@@ -31,6 +33,21 @@ protected:
 private:
     Window* owner_;
     QWidget* overlay_ = nullptr;
+};
+
+// While the hook filters an input event for a top-level widget, Qt goes on
+// using that widget's platform window after the filter returns; a window
+// destroyed meanwhile is freed once the event is through.
+class InputDelivery {
+public:
+    explicit InputDelivery(QWidget* topLevel);
+    ~InputDelivery();
+    InputDelivery(const InputDelivery&) = delete;
+    InputDelivery& operator=(const InputDelivery&) = delete;
+    static bool IsReceiving(const QWidget* topLevel);
+
+private:
+    QWidget* previous_;
 };
 
 // The window object of a widget made by the layer (its own or an ancestor's).

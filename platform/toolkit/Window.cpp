@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "Application.h"
 #include "Dialog.h"
@@ -154,6 +156,9 @@ void WindowHost::resizeEvent(QResizeEvent*) {
 }
 
 void WindowHost::PaintThrough(QWidget* target, QPaintEvent* event) {
+    if (!owner_) {
+        return;
+    }
     CurrentPaint saved = g_paint;
     g_paint = {owner_, target, event->rect()};
     owner_->SendMessage(WM_PAINT);
@@ -161,6 +166,9 @@ void WindowHost::PaintThrough(QWidget* target, QPaintEvent* event) {
 }
 
 void WindowHost::paintEvent(QPaintEvent* event) {
+    if (!owner_) {
+        return;
+    }
     // Erase first: the window's background under the invalid area, unless its
     // class has none.
     const WindowClass* windowClass = owner_->class_;
@@ -175,6 +183,9 @@ void WindowHost::paintEvent(QPaintEvent* event) {
 }
 
 void WindowHost::timerEvent(QTimerEvent* event) {
+    if (!owner_) {
+        return;
+    }
     for (const auto& [id, qtId] : owner_->timers_) {
         if (qtId == event->timerId()) {
             Msg msg{owner_->GetSafeHwnd(), WM_TIMER, id, 0};
@@ -189,10 +200,16 @@ void WindowHost::timerEvent(QTimerEvent* event) {
 void WindowHost::closeEvent(QCloseEvent* event) {
     // The close box and Alt+F4 ask; they never close by themselves.
     event->ignore();
-    owner_->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (owner_) {
+        owner_->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
 }
 
 void WindowHost::keyPressEvent(QKeyEvent* event) {
+    if (!owner_) {
+        event->ignore();
+        return;
+    }
     auto* dialog = dynamic_cast<Dialog*>(owner_);
     const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                             Qt::AltModifier | Qt::MetaModifier);
@@ -218,6 +235,10 @@ void WindowHost::keyPressEvent(QKeyEvent* event) {
 }
 
 void WindowHost::contextMenuEvent(QContextMenuEvent* event) {
+    if (!owner_) {
+        event->ignore();
+        return;
+    }
     // Only the window's own background opens the window menu, not its controls.
     if (event->reason() == QContextMenuEvent::Mouse) {
         QWidget* child = childAt(event->pos());
@@ -228,6 +249,24 @@ void WindowHost::contextMenuEvent(QContextMenuEvent* event) {
     }
     Point at{event->globalPos().x(), event->globalPos().y()};
     owner_->OpenSystemMenu(&at);
+}
+
+// ---- InputDelivery -----------------------------------------------------------
+
+namespace {
+QWidget* g_inputWindow = nullptr;
+}  // namespace
+
+InputDelivery::InputDelivery(QWidget* topLevel) : previous_(g_inputWindow) {
+    g_inputWindow = topLevel;
+}
+
+InputDelivery::~InputDelivery() {
+    g_inputWindow = previous_;
+}
+
+bool InputDelivery::IsReceiving(const QWidget* topLevel) {
+    return topLevel && topLevel == g_inputWindow;
 }
 
 // ---- Window ----------------------------------------------------------------
@@ -277,7 +316,12 @@ void Window::AttachWidget(QWidget* widget, Window* parent, UINT id, std::uint32_
     hwnd_ = Hwnd(g_nextHandle++);
     Handles()[hwnd_.Value()] = this;
     widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
-    QObject::connect(widget, &QObject::destroyed, [this] { OnWidgetDestroyed(); });
+    QObject::connect(widget, &QObject::destroyed, [this, widget] {
+        // The widget still gets events while it is torn down; it must not name
+        // an object that its final-destruction notification may delete.
+        widget->setProperty(kWindowProperty, QVariant());
+        OnWidgetDestroyed();
+    });
 }
 
 void Window::OnWidgetDestroyed() {
@@ -350,8 +394,40 @@ bool Window::DestroyWindow() {
     if (widget_->isWindow() && widget_->isVisible()) {
         InvalidateUncovered(widget_->frameGeometry(), this);
     }
+    if (InputDelivery::IsReceiving(widget_)) {
+        // Qt still uses this platform window when the event is through: the
+        // window goes now, as far as anyone can tell, and is freed afterwards.
+        QWidget* widget = widget_;
+        widget->hide();
+        std::vector<Window*> windows;
+        for (QWidget* w : widget->findChildren<QWidget*>()) {
+            if (Window* window = WindowOfWidgetExact(w)) {
+                windows.push_back(window);
+            }
+        }
+        std::reverse(windows.begin(), windows.end());  // the innermost first
+        windows.push_back(this);
+        for (Window* window : windows) {
+            window->LetGoOfWidget();  // may delete the window object
+        }
+        widget->deleteLater();
+        return true;
+    }
     delete widget_.data();  // OnWidgetDestroyed runs from the widget's destruction
     return true;
+}
+
+void Window::LetGoOfWidget() {
+    QWidget* widget = widget_;
+    for (const auto& [id, qtId] : timers_) {
+        widget->killTimer(qtId);
+    }
+    QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
+    widget->setProperty(kWindowProperty, QVariant());
+    if (auto* host = dynamic_cast<WindowHost*>(widget)) {
+        host->Orphan();
+    }
+    OnWidgetDestroyed();
 }
 
 LRESULT Window::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -139,6 +139,8 @@ protected:
 private:
     friend class WindowHost;
     void OnWidgetDestroyed();
+    // Ends this object's part in its widget before the widget itself goes.
+    void LetGoOfWidget();
 
     Hwnd hwnd_;
     QPointer<QWidget> widget_;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -372,6 +374,49 @@ TEST_F(SplashInputTest, EnterPressesNoDefaultButtonWhileTheSplashShows) {
 
     QTest::keyClick(dlg_.Widget(), Qt::Key_Return);
     EXPECT_EQ(dlg_.commands[kDefaultId], 1);
+}
+
+// Presses as the window system delivers them, to the splash itself or to
+// the dialog's background, where a right press would open the window menu.
+TEST_F(SplashInputTest, APressOnTheSplashOrTheBackgroundOnlyHidesTheSplash) {
+    struct Case {
+        const char* where;
+        Qt::MouseButton button;
+        bool onSplash;
+    };
+    const Case cases[] = {
+        {"left on the splash", Qt::LeftButton, true},
+        {"right on the splash", Qt::RightButton, true},
+        {"middle on the splash", Qt::MiddleButton, true},
+        {"right on the background", Qt::RightButton, false},
+    };
+    for (const Case& c : cases) {
+        if (!CSplashWnd::c_pSplashWnd) {
+            CSplashWnd::Show(60000, IDB_SPLASH, &dlg_);
+        }
+        ASSERT_NE(SplashWidget(), nullptr) << c.where;
+        QWidget* target = c.onSplash ? SplashWidget() : dlg_.Widget();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(target)) << c.where;
+        QWindow* window = target->windowHandle();
+        const QPoint at(target->width() - 5, target->height() - 5);
+
+        bool menuOpened = false;
+        QObject guard;
+        QTimer::singleShot(300, &guard, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menuOpened = true;
+                popup->close();
+            }
+        });
+        QTest::mousePress(window, c.button, {}, at);
+        EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr) << c.where;
+        if (!c.onSplash) {
+            QTest::mouseRelease(window, c.button, {}, at);
+        }
+        QTest::qWait(350);
+        EXPECT_FALSE(menuOpened) << c.where;
+        EXPECT_TRUE(dlg_.commands.empty()) << c.where;
+    }
 }
 
 int main(int argc, char** argv) {
