@@ -30,7 +30,10 @@ void DrainBus(GstBus* bus) {
 
 }  // namespace
 
-GstPtr<GstElement> MakeAudioSink() {
+GstPtr<GstElement> MakeAudioSink(bool* audible) {
+    if (audible) {
+        *audible = true;
+    }
     for (const char* factory : {"pulsesink", "alsasink"}) {
         auto sink = GstPtr<GstElement>::Sink(gst_element_factory_make(factory, nullptr));
         if (!sink) {
@@ -41,6 +44,9 @@ GstPtr<GstElement> MakeAudioSink() {
         }
         gst_element_set_state(sink.get(), GST_STATE_NULL);
         WINMM_TRACE("%s does not open; trying the next output", factory);
+    }
+    if (audible) {
+        *audible = false;
     }
     auto sink = GstPtr<GstElement>::Sink(gst_element_factory_make("fakesink", nullptr));
     if (sink) {
@@ -80,7 +86,7 @@ bool Stream::Build() {
     GstBin* bin = GST_BIN(pipeline.get());
     auto source = GstPtr<GstElement>::Adopt(gst_bin_get_by_name(bin, "source"));
     auto last = GstPtr<GstElement>::Adopt(gst_bin_get_by_name(bin, "last"));
-    auto sink = MakeAudioSink();
+    auto sink = MakeAudioSink(&audible_);
     if (!source || !last || !sink) {
         WINMM_TRACE("no audio output for %s", path_.c_str());
         return false;
@@ -106,6 +112,7 @@ bool Stream::Build() {
 }
 
 void Stream::TearDown() {
+    playing_ = false;
     if (bus_) {
         gst_bus_remove_watch(bus_.get());
         bus_.reset();
@@ -145,10 +152,12 @@ void Stream::Play(std::uint64_t fromMs) {
         }
     }
     atStart_ = false;
+    playing_ = true;
     if (gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         WINMM_TRACE("%s does not play", path_.c_str());
         gst_element_set_state(pipeline_.get(), GST_STATE_NULL);
         atStart_ = true;
+        playing_ = false;
     }
 }
 
@@ -156,6 +165,7 @@ void Stream::Pause() {
     if (pipeline_) {
         gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED);
     }
+    playing_ = false;
 }
 
 gboolean Stream::OnBusMessage(GstBus*, GstMessage* message, gpointer self) {
@@ -174,6 +184,7 @@ gboolean Stream::OnBusMessage(GstBus*, GstMessage* message, gpointer self) {
             // Lets go of the audio output; the next Play starts from the top.
             gst_element_set_state(stream->pipeline_.get(), GST_STATE_NULL);
             stream->atStart_ = true;
+            stream->playing_ = false;
             break;
         default:
             break;

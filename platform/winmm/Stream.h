@@ -30,6 +30,9 @@ public:
     void Play(std::uint64_t fromMs);
     // Stops the sound where it is; Play starts it again.
     void Pause();
+    // True from Play until the sound ends, is paused or fails, when there is
+    // an output to hear it on.
+    bool Audible() const { return playing_ && audible_; }
 
 private:
     bool Build();
@@ -43,12 +46,14 @@ private:
     GstPtr<GstBus> bus_;
     // Built and never played nor moved: it stands at the file's beginning.
     bool atStart_ = false;
+    bool playing_ = false;
+    bool audible_ = false;
 };
 
 // The audio output: a sound server if one answers, else the sound device, else
-// nowhere. Each candidate is opened on its own, so a missing one costs no
-// message. Returns a sink already in READY.
-GstPtr<GstElement> MakeAudioSink();
+// nowhere (then `audible` is set false). Each candidate is opened on its own,
+// so a missing one costs no message. Returns a sink already in READY.
+GstPtr<GstElement> MakeAudioSink(bool* audible = nullptr);
 
 // The General MIDI sound font the system offers, or empty.
 std::string FindSoundFont();

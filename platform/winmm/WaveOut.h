@@ -23,6 +23,8 @@ public:
     void Start(std::string path) { Request(std::move(path)); }
     // Silences the wave sound.
     void Purge() { Request(std::nullopt); }
+    // On the audio thread: whether a wave is being heard.
+    bool Audible() const { return sounding_ && sounding_->Audible(); }
 
 private:
     void Request(std::optional<std::string> path);

@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "AudioThread.h"
 #include "Backend.h"
@@ -24,8 +28,11 @@ namespace {
 class GstBackend final : public SoundBackend {
 public:
     GstBackend() : waves_(thread_), sequencers_(thread_) {}
-    // The audio thread goes first: nothing of the streams runs while they go.
-    ~GstBackend() override { thread_.Stop(); }
+    ~GstBackend() override {
+        LetTheWaveEnd();
+        // The audio thread goes first: nothing of the streams runs while they go.
+        thread_.Stop();
+    }
 
     BOOL PlaySound(const char* name, HMODULE, DWORD flags) override {
         if (!name || (flags & SND_PURGE)) {
@@ -68,6 +75,22 @@ public:
     }
 
 private:
+    // At the process's end a wave that is being heard, such as a farewell
+    // started just before, plays to its end (at most a few seconds) rather
+    // than being cut off.
+    void LetTheWaveEnd() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        for (;;) {
+            auto audible = std::make_shared<std::promise<bool>>();
+            auto answer = audible->get_future();
+            thread_.Post([this, audible] { audible->set_value(waves_.Audible()); });
+            if (answer.wait_until(deadline) != std::future_status::ready || !answer.get()) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
     AudioThread thread_;
     WaveOut waves_;
     Sequencers sequencers_;

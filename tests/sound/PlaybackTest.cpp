@@ -88,6 +88,18 @@ TEST_F(PlaybackTest, AMidiFileSoundsStopsAndStartsAgainFromItsBeginning) {
     EXPECT_GT(Peak(2.5, 4.0), kSound);
 }
 
+TEST_F(PlaybackTest, AWaveStartedJustBeforeTheProcessEndsPlaysToItsEnd) {
+    const std::string effect = VTEST_SOUNDS_DIR "/goodbye.wav";
+    const double length = vtest::FindLoudSpan(effect, 0.01).Length();
+    ASSERT_GT(length, 0.5);
+    vtest::ChildProcess probe;
+    ASSERT_TRUE(probe.Start({VTEST_PROBE, effect}, server_.Environment()));
+    ASSERT_NE(probe.Wait(std::chrono::seconds(10)), -1);
+    At(recording_.Seconds() + 0.3);
+    recording_.Stop();
+    EXPECT_GT(vtest::FindLoudSpan(recording_.Path(), 0.01).Length(), length - 0.1);
+}
+
 TEST(NoSoundServer, PlayAndStopAreSilentAndDoNotHang) {
     vtest::TempDir dir;
     const std::string tune = (dir.Path() / "tune.mid").string();

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -315,6 +316,40 @@ inline double PeakAmplitude(const std::string& path, double from, double to = -1
     }
     ::pclose(pipe);
     return peak;
+}
+
+// Where a recording is louder than `threshold` (0 .. 1): the times in seconds
+// of the first and the last such sample; both -1 when there is none.
+struct LoudSpan {
+    double first = -1;
+    double last = -1;
+    double Length() const { return first < 0 ? 0 : last - first; }
+};
+
+inline LoudSpan FindLoudSpan(const std::string& path, double threshold) {
+    LoudSpan span;
+    const std::string command =
+        "sox '" + path + "' -t raw -e signed -b 16 -c 1 -r 44100 - 2>/dev/null";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        return span;
+    }
+    const auto limit = static_cast<std::int32_t>(threshold * 32768);
+    std::int16_t samples[4096];
+    std::size_t index = 0;
+    std::size_t got;
+    while ((got = std::fread(samples, sizeof samples[0], 4096, pipe)) > 0) {
+        for (std::size_t i = 0; i < got; ++i, ++index) {
+            if (std::abs(static_cast<std::int32_t>(samples[i])) > limit) {
+                if (span.first < 0) {
+                    span.first = index / 44100.0;
+                }
+                span.last = index / 44100.0;
+            }
+        }
+    }
+    ::pclose(pipe);
+    return span;
 }
 
 }  // namespace vtest
