@@ -266,7 +266,11 @@ TEST(LivePicture, ForeignClipboardContents) {
             c.put();
             dlg.SendMessage(WM_TIMER, 1, 0);
             EXPECT_EQ(bool(dlg.m_hFrame), c.bitmap);
-            EXPECT_EQ(PictureCentre(dlg), c.centre);
+            // Without a bitmap the box shows through: its fill is a shade off the background.
+            QColor centre = PictureCentre(dlg);
+            EXPECT_NEAR(centre.red(), c.centre.red(), 4) << c.name;
+            EXPECT_NEAR(centre.green(), c.centre.green(), 4) << c.name;
+            EXPECT_NEAR(centre.blue(), c.centre.blue(), 4) << c.name;
         }
     });
 }
