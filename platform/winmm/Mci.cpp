@@ -144,7 +144,11 @@ MCIERROR Sequencers::Open(const Words& words) {
         }
     }
     // Loads the sound font and parses the file now, so that play starts at once.
-    thread_.Post([stream] { stream->Prepare(); });
+    thread_.Post([stream] {
+        if (!stream->Closed()) {
+            stream->Prepare();
+        }
+    });
     return 0;
 }
 
@@ -171,7 +175,11 @@ MCIERROR Sequencers::Play(const Words& words) {
     if (!stream) {
         return MCIERR_UNKNOWN_DEVICE;
     }
-    thread_.Post([stream, from] { stream->Play(from); });
+    thread_.Post([stream, from] {
+        if (!stream->Closed()) {
+            stream->Play(from);
+        }
+    });
     return 0;
 }
 
@@ -183,7 +191,11 @@ MCIERROR Sequencers::Stop(const Words& words) {
     if (!stream) {
         return MCIERR_UNKNOWN_DEVICE;
     }
-    thread_.Post([stream] { stream->Pause(); });
+    thread_.Post([stream] {
+        if (!stream->Closed()) {
+            stream->Pause();
+        }
+    });
     return 0;
 }
 
@@ -222,6 +234,7 @@ std::shared_ptr<Stream> Sequencers::Find(const std::string& name) {
 }
 
 void Sequencers::Release(std::shared_ptr<Stream> stream) {
+    stream->Close();
     // Tasks already posted hold the stream too; the last of them lets it go.
     thread_.Post([stream = std::move(stream)]() mutable { stream.reset(); });
 }

@@ -2,10 +2,12 @@
 
 // One sound file played through GStreamer: a wave file, or a MIDI file
 // rendered with a General MIDI sound font. Lives on the audio thread: every
-// call, and the destructor, happens there (or after that thread has ended).
+// call, and the destructor, happens there (or after that thread has ended);
+// only Close and Closed may come from any thread.
 
 #include <gst/gst.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +36,11 @@ public:
     // an output to hear it on.
     bool Audible() const { return playing_ && audible_; }
 
+    // Marks the stream as done with: what was asked of it and not yet done
+    // is skipped, so a burst of requests leaves no work behind.
+    void Close() { closed_ = true; }
+    bool Closed() const { return closed_; }
+
 private:
     bool Build();
     void TearDown();
@@ -48,6 +55,7 @@ private:
     bool atStart_ = false;
     bool playing_ = false;
     bool audible_ = false;
+    std::atomic<bool> closed_ = false;
 };
 
 // The audio output: a sound server if one answers, else the sound device, else
