@@ -11,6 +11,8 @@
 namespace platform {
 
 inline constexpr UINT WM_CAP_START = WM_USER;
+// lParam: a CapErrorCallback, or 0 to remove it; called with a plain sentence.
+inline constexpr UINT WM_CAP_SET_CALLBACK_ERRORA = WM_CAP_START + 2;
 inline constexpr UINT WM_CAP_DRIVER_CONNECT = WM_CAP_START + 10;  // wParam: driver number
 inline constexpr UINT WM_CAP_DRIVER_DISCONNECT = WM_CAP_START + 11;
 inline constexpr UINT WM_CAP_FILE_SET_CAPTURE_FILEA = WM_CAP_START + 20;  // lParam: const char*
@@ -30,6 +32,9 @@ inline constexpr std::uint32_t VK_ESCAPE = 0x1B;
 
 // How a capture sequence runs: 24 four-byte fields. What the capture window
 // reports before a change is a sound set of defaults.
+// The error callback: the window, an error id (0 clears the last error) and its text.
+using CapErrorCallback = LRESULT (*)(Hwnd hwnd, int id, const char* text);
+
 struct CAPTUREPARMS {
     std::uint32_t dwRequestMicroSecPerFrame = 66667;  // 15 frames a second
     std::uint32_t dwAbortKey = VK_ESCAPE;             // this key ends a recording (0: none)

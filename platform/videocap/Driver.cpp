@@ -136,6 +136,7 @@ bool Driver::Start() {
         return false;
     }
 
+    OnStarting();
     std::vector<gst::Element> chain = MakeSource(*mode);
     if (jpeg) {
         chain.push_back(gst::Make("jpegdec"));
@@ -200,7 +201,9 @@ void Driver::Stop() {
     }
     latest_ = QImage();
     if (pipeline_) {
-        gst_element_set_state(pipeline_.get(), GST_STATE_NULL);
+        if (gst_element_set_state(pipeline_.get(), GST_STATE_NULL) == GST_STATE_CHANGE_FAILURE) {
+            qCDebug(lcVideocap) << Name().c_str() << "did not stop cleanly";
+        }
     }
     sink_.Reset();
     tee_.Reset();

@@ -76,6 +76,8 @@ protected:
     // True when the frames would be the device's own buffers: those are copied
     // so that no frame kept elsewhere holds the device.
     virtual bool FramesHoldDevice(const VideoMode&) const { return false; }
+    // Called before a stream is built.
+    virtual void OnStarting() {}
     // The stream has stopped, whatever the reason; let go of element handles.
     virtual void OnStopped() {}
     virtual void OnLastDisconnect() {}

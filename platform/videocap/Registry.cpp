@@ -55,7 +55,7 @@ private:
         for (std::string& path : v4l2::CaptureNodes()) {
             const bool known = std::any_of(drivers_.begin(), drivers_.end(), [&](const auto& d) {
                 auto* v = dynamic_cast<V4l2Driver*>(d.get());
-                return v && v->Path() == path;
+                return v && v4l2::SameDevice(v->Path(), path);
             });
             if (!known) {
                 drivers_.push_back(std::make_unique<V4l2Driver>(std::move(path)));

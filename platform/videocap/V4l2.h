@@ -51,6 +51,12 @@ std::string CardName(const std::string& path);
 // The pixel formats, sizes and rates the node offers, in the device's order.
 std::vector<videocap::PixelFormat> EnumerateFormats(int fd);
 
+// True when both names are the same device node (a link and its target, say).
+bool SameDevice(const std::string& a, const std::string& b);
+
+// This process's descriptors open on the device node at `path`.
+std::vector<int> DescriptorsOn(const std::string& path);
+
 std::vector<videocap::Control> QueryControls(int fd);
 std::optional<int> GetControl(int fd, std::uint32_t id);
 bool SetControl(int fd, std::uint32_t id, int value);

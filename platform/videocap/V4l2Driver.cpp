@@ -1,5 +1,10 @@
 #include "V4l2Driver.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "Log.h"
 
 namespace platform::videocap {
@@ -92,6 +97,35 @@ std::vector<gst::Element> V4l2Driver::MakeSource(const VideoMode& mode) {
 bool V4l2Driver::FramesHoldDevice(const VideoMode& mode) const {
     // Frames already in our layout pass through untouched, in the device's buffers.
     return CapsForFourcc(mode.fourcc) == std::optional<std::string>("video/x-raw,format=BGRx");
+}
+
+void V4l2Driver::OnStarting() {
+    started_ = true;
+    openBefore_ = v4l2::DescriptorsOn(path_);
+}
+
+void V4l2Driver::OnStopped() {
+    if (!std::exchange(started_, false)) {
+        return;
+    }
+    // v4l2src of GStreamer 1.22 leaves its buffer pool behind when it stops,
+    // and with it a duplicate of the device's descriptor: the device would
+    // stay in use for good (another program could not have it, a camera
+    // unplugged and plugged in again could not come back under its name).
+    // Nothing can reach that pool any more, so its descriptor is pointed at
+    // /dev/null: the device is let go, and the number stays taken so that
+    // nothing else is ever closed in its name.
+    const v4l2::Fd null(::open("/dev/null", O_RDWR | O_CLOEXEC));
+    for (int fd : v4l2::DescriptorsOn(path_)) {
+        const bool ours =
+            fd == controlFd_.get() ||
+            std::find(openBefore_.begin(), openBefore_.end(), fd) != openBefore_.end();
+        if (!ours && null) {
+            qCDebug(lcVideocap) << "letting go of descriptor" << fd << "that the stream left on"
+                                << path_.c_str();
+            ::dup3(null.get(), fd, O_CLOEXEC);
+        }
+    }
 }
 
 void V4l2Driver::OnLastDisconnect() {

@@ -25,6 +25,8 @@ protected:
     std::vector<const char*> SourceFactories() const override;
     std::vector<gst::Element> MakeSource(const VideoMode& mode) override;
     bool FramesHoldDevice(const VideoMode& mode) const override;
+    void OnStarting() override;
+    void OnStopped() override;
     void OnLastDisconnect() override;
 
 private:
@@ -35,6 +37,8 @@ private:
     std::string path_;
     v4l2::Fd controlFd_;
     std::vector<PixelFormat> formats_;  // what we can stream, found once
+    bool started_ = false;
+    std::vector<int> openBefore_;  // descriptors on the device before the stream
 };
 
 }  // namespace platform::videocap

@@ -54,6 +54,8 @@ protected:
         if (videocap::Driver* d = DriverAt(0)) {
             EXPECT_EQ(d->Connections(), 0);
         }
+        EXPECT_EQ(v4l2::DescriptorsOn("/dev/video0"), std::vector<int>())
+            << "the device stayed open with nothing connected";
     }
     std::unique_ptr<Window> parent_;
 };
@@ -107,9 +109,10 @@ TEST_F(Vivid, StreamsTheDevicesFormats) {
         ASSERT_EQ(Send(cap, WM_CAP_EDIT_COPY), 1);
         const QImage frame = ClipboardBitmap().Image();
         EXPECT_EQ(frame.size(), QSize(mode.width, mode.height));
-        // vivid's colour bars: the picture is not one flat colour.
-        EXPECT_NE(frame.pixel(mode.width / 16, mode.height / 2),
-                  frame.pixel(mode.width * 15 / 16, mode.height / 2));
+        // vivid's colour bars, below its text: light grey at the left, black at the right.
+        const int y = mode.height * 7 / 8;
+        EXPECT_GT(qGray(frame.pixel(mode.width / 16, y)), 150);
+        EXPECT_LT(qGray(frame.pixel(mode.width * 15 / 16, y)), 40);
         Send(cap, WM_CAP_DRIVER_DISCONNECT);
         EXPECT_FALSE(DriverAt(0)->Streaming());
     }
@@ -171,7 +174,7 @@ TEST_F(Vivid, BusyOrNotCaptureFailsSilently) {
     }
     ASSERT_EQ(v4l2::Probe("/dev/video0"), v4l2::Availability::Busy);
     Hwnd cap = MakeCaptureWindow(*parent_);
-    const int before = OpenDescriptors();
+    int before = OpenDescriptors();
     EXPECT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 0);
     EXPECT_EQ(Send(cap, WM_CAP_GRAB_FRAME), 0);
     EXPECT_FALSE(DriverAt(0)->Streaming());
@@ -183,6 +186,7 @@ TEST_F(Vivid, BusyOrNotCaptureFailsSilently) {
 
     videocap::V4l2Driver output("/dev/video1");
     EXPECT_EQ(v4l2::Probe("/dev/video1"), v4l2::Availability::NotCapture);
+    before = OpenDescriptors();
     EXPECT_FALSE(output.Connect());
     EXPECT_EQ(OpenDescriptors(), before);
 }
@@ -210,6 +214,8 @@ TEST_F(Vivid, ADeviceThatDisappearsStopsTheStream) {
     EXPECT_FALSE(driver->Streaming());
     EXPECT_EQ(Send(cap, WM_CAP_GRAB_FRAME), 0);
     Send(cap, WM_CAP_DRIVER_DISCONNECT);
+    EXPECT_TRUE(v4l2::DescriptorsOn("/dev/video0").empty())
+        << "the lost stream left the device open";
 
     // Every handle closed, the node opens again and the next connect streams.
     ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
