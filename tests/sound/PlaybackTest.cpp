@@ -108,7 +108,10 @@ TEST(NoSoundServer, PlayAndStopAreSilentAndDoNotHang) {
     vtest::ChildProcess probe;
     ASSERT_TRUE(probe.Start({VTEST_PROBE, VTEST_SOUNDS_DIR "/hi.wav", "wait:700", tune, "wait:700",
                              "stop", VTEST_SOUNDS_DIR "/goodbye.wav"},
-                            {"PULSE_SERVER=unix:" + (dir.Path() / "nowhere").string()}, output));
+                            {"PULSE_SERVER=unix:" + (dir.Path() / "nowhere").string(),
+                             // Debug builds' own traces are not the noise looked for.
+                             "QT_LOGGING_RULES=platform.winmm.debug=false"},
+                            output));
     const int status = probe.Wait(std::chrono::seconds(30));
     ASSERT_NE(status, -1) << "the process hangs";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
