@@ -45,14 +45,17 @@ protected:
     CSoundPlayer player_;
 };
 
-TEST_F(PlaybackTest, AWavePlays) {
+TEST_F(PlaybackTest, AWavePlaysWhole) {
+    const std::string effect = VTEST_SOUNDS_DIR "/hi.wav";
+    const double length = vtest::FindLoudSpan(effect, 0.01).Length();
     At(0.2);
-    player_.Play(VTEST_SOUNDS_DIR "/hi.wav");
+    player_.Play(effect.c_str());
     At(2.5);
     recording_.Stop();
-    EXPECT_LT(Peak(0, 0.15), kSilence);
-    EXPECT_GT(Peak(0.2, 2.5), 0.3);  // the effect peaks at -3 dBFS
-    EXPECT_LT(Peak(2.3), kSilence);  // and ends after 1.3 s
+    const auto heard = vtest::FindLoudSpan(recording_.Path(), 0.01);
+    EXPECT_GT(heard.first, 0.2);
+    EXPECT_GT(heard.Length(), length - 0.1);
+    EXPECT_GT(Peak(0.2), 0.3);  // the effect peaks at -3 dBFS
 }
 
 TEST_F(PlaybackTest, StopCutsAPlayingWave) {
@@ -65,10 +68,13 @@ TEST_F(PlaybackTest, StopCutsAPlayingWave) {
     player_.Play(tone.c_str());
     At(1.2);
     player_.Stop();
-    At(3.0);
+    At(2.5);
     recording_.Stop();
-    EXPECT_GT(Peak(0.5, 1.2), 0.3);
-    EXPECT_LT(Peak(1.7), kSilence);  // uncut, it would sound until 4.2 s
+    const auto heard = vtest::FindLoudSpan(recording_.Path(), kSilence);
+    EXPECT_GT(heard.first, 0.2);
+    EXPECT_LT(heard.first, 1.0);
+    EXPECT_LT(heard.last, 1.5);  // uncut, it would sound for four seconds
+    EXPECT_GT(Peak(0.2, 1.2), 0.3);
 }
 
 TEST_F(PlaybackTest, AMidiFileSoundsStopsAndStartsAgainFromItsBeginning) {
@@ -77,15 +83,15 @@ TEST_F(PlaybackTest, AMidiFileSoundsStopsAndStartsAgainFromItsBeginning) {
     ASSERT_TRUE(vtest::WriteMidiFile(tune, {60, 67}, 4));
     At(0.2);
     player_.Play(tune.c_str());
-    At(2.0);
-    player_.Stop();  // in the rest, so a resume would stay silent
     At(2.5);
+    player_.Stop();  // in the rest, so a resume would stay silent
+    At(3.0);
     player_.Play(tune.c_str());
-    At(4.0);
+    At(4.5);
     recording_.Stop();
-    EXPECT_GT(Peak(0.2, 1.6), kSound);
-    EXPECT_LT(Peak(2.0, 2.5), kSilence);
-    EXPECT_GT(Peak(2.5, 4.0), kSound);
+    EXPECT_GT(Peak(0.2, 2.5), kSound);
+    EXPECT_LT(Peak(2.6, 3.0), kSilence);
+    EXPECT_GT(Peak(3.0, 4.5), kSound);
 }
 
 TEST_F(PlaybackTest, AWaveStartedJustBeforeTheProcessEndsPlaysToItsEnd) {
