@@ -154,11 +154,13 @@ int main(int argc, char** argv) {
                                      [where](benchmark::State& s) { Floor(s, where, true); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-        benchmark::RegisterBenchmark(("FlushOnly/" + std::string(label)).c_str(),
-                                     [where](benchmark::State& s) { Flush(s, where); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
     }
+    // Only a disk flushes; the untimed writes would run for ever on tmpfs.
+    benchmark::RegisterBenchmark("FlushOnly/disk",
+                                 [diskFolder](benchmark::State& s) { Flush(s, diskFolder); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(40);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
