@@ -29,6 +29,8 @@ void ReleaseFrame(void* info) {
     delete frame;  // made in Wrap, owned by the image since then
 }
 
+constexpr const char* kStartFailed = "videocap-start-failed";
+
 gst::Caps CapsFromString(const std::string& text) {
     return gst::Caps::Adopt(gst_caps_from_string(text.c_str()));
 }
@@ -185,16 +187,23 @@ bool Driver::Start() {
     gst::Bus bus = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
     watch_ = gst_bus_add_watch(bus.get(), &Driver::BusWatch, this);
 
-    if (gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-        qCDebug(lcVideocap) << Name().c_str() << "did not start";
-        Stop();
-        return false;
-    }
-    PollBus();  // an error while starting is already on the bus
-    return bool(pipeline_);
+    // Opening a device can take longer than a frame (a camera waking up), so
+    // the pipeline starts on a thread of its own, which touches nothing but the
+    // pipeline; a failure comes back through the bus like any error.
+    starter_ = std::thread([pipeline = pipeline_] {
+        if (gst_element_set_state(pipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+            gst_element_post_message(
+                pipeline.get(), gst_message_new_application(GST_OBJECT(pipeline.get()),
+                                                            gst_structure_new_empty(kStartFailed)));
+        }
+    });
+    return true;
 }
 
 void Driver::Stop() {
+    if (starter_.joinable()) {
+        starter_.join();  // the state lock would make us wait for it anyway
+    }
     if (watch_) {
         g_source_remove(watch_);
         watch_ = 0;
@@ -218,7 +227,8 @@ void Driver::PollBus() {
     gst::Bus bus = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
     while (pipeline_) {
         gst::Message message = gst::Message::Adopt(gst_bus_pop_filtered(
-            bus.get(), GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS | GST_MESSAGE_WARNING)));
+            bus.get(), GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS | GST_MESSAGE_WARNING |
+                                      GST_MESSAGE_APPLICATION)));
         if (!message) {
             break;
         }
@@ -261,6 +271,12 @@ bool Driver::HandleMessage(GstMessage* message) {
         }
         case GST_MESSAGE_EOS:
             qCDebug(lcVideocap) << Name().c_str() << "stream ended";
+            break;
+        case GST_MESSAGE_APPLICATION:
+            if (!gst_message_has_name(message, kStartFailed)) {
+                return true;
+            }
+            qCDebug(lcVideocap) << Name().c_str() << "did not start";
             break;
         default:
             return true;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Controls.h"
@@ -98,6 +99,7 @@ private:
     gst::Element pipeline_;
     gst::Element tee_;
     gst::Element sink_;
+    std::thread starter_;  // takes the pipeline to PLAYING
     guint watch_ = 0;
     bool copyFrames_ = false;
     std::int64_t periodUs_ = 100'000;
