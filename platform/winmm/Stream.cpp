@@ -89,6 +89,10 @@ bool Stream::Build() {
     auto sink = MakeAudioSink(&audible_);
     if (!source || !last || !sink) {
         WINMM_TRACE("no audio output for %s", path_.c_str());
+        if (sink) {
+            // An element may only go while in NULL; it stands in READY.
+            gst_element_set_state(sink.get(), GST_STATE_NULL);
+        }
         return false;
     }
     g_object_set(source.get(), "location", path_.c_str(), nullptr);

@@ -25,9 +25,17 @@ namespace platform {
 namespace winmm {
 namespace {
 
+constexpr BOOL kDone = 1;
+constexpr BOOL kNotDone = 0;
+
 class GstBackend final : public SoundBackend {
 public:
-    GstBackend() : waves_(thread_), sequencers_(thread_) {}
+    GstBackend() : waves_(thread_), sequencers_(thread_) {
+#ifdef VISTREL_DEBUG
+        // Made before the back end, so that it outlives the audio thread's traces.
+        lcWinmm();
+#endif
+    }
     ~GstBackend() override {
         LetTheWaveEnd();
         // The audio thread goes first: nothing of the streams runs while they go.
@@ -37,23 +45,23 @@ public:
     BOOL PlaySound(const char* name, HMODULE, DWORD flags) override {
         if (!name || (flags & SND_PURGE)) {
             waves_.Purge();
-            return TRUE;
+            return kDone;
         }
         if (!(flags & SND_FILENAME) || !(flags & SND_ASYNC)) {
             WINMM_TRACE("PlaySoundA: flags 0x%x are not supported", flags);
-            return FALSE;
+            return kNotDone;
         }
         std::error_code error;
         if (::access(name, R_OK) != 0 || std::filesystem::is_directory(name, error)) {
-            return FALSE;
+            return kNotDone;
         }
         // The audio thread opens it later; the current directory may have moved.
         std::string path = std::filesystem::absolute(name, error).string();
         if (error) {
-            return FALSE;
+            return kNotDone;
         }
         waves_.Start(std::move(path));
-        return TRUE;
+        return kDone;
     }
 
     MCIERROR SendString(const char* command, char* returnString, UINT returnLength,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ protected:
         fs::create_directories(Path("my tunes"));
         ASSERT_TRUE(vtest::WriteMidiFile(Path("my tunes/tune one.mid")));
         std::ofstream(Path("junk.mid")) << "this is no MIDI file";
+        // The same tune in a RIFF "RMID" form.
+        std::ifstream in(Path("tune.mid"), std::ios::binary);
+        const std::string smf{std::istreambuf_iterator<char>(in), {}};
+        auto le32 = [](std::size_t n) {
+            return std::string{char(n), char(n >> 8), char(n >> 16), char(n >> 24)};
+        };
+        const std::string chunk = "data" + le32(smf.size()) + smf;
+        std::ofstream(Path("tune.rmi"), std::ios::binary)
+            << "RIFF" << le32(4 + chunk.size()) << "RMID" << chunk;
         ASSERT_EQ(
             std::system(
                 ("sox -n -r 44100 -b 16 -c 1 '" + Path("hi.wav") + "' synth 0.2 sine 440").c_str()),
@@ -81,6 +91,7 @@ TEST_F(WinmmTest, ASequencerLivesFromOpenToClose) {
     EXPECT_EQ(Send("play MidiDemo from 0"), 0u);
     EXPECT_EQ(Send("open \"" + Path("my tunes/tune one.mid") + "\" type sequencer alias b"), 0u);
     EXPECT_EQ(Send("close b"), 0u);
+    EXPECT_EQ(Send("open " + Path("tune.rmi") + " type sequencer alias c"), 0u);
     EXPECT_EQ(Send("stop b"), MCIERR_UNKNOWN_DEVICE);
     EXPECT_EQ(Send("close all"), 0u);
     EXPECT_EQ(Send("stop MidiDemo"), MCIERR_UNKNOWN_DEVICE);
