@@ -52,26 +52,26 @@ public:
         pipeline_ = gst::Sink(gst_parse_launch(description.c_str(), nullptr));
         sink_ = gst::Element::Adopt(gst_bin_get_by_name(GST_BIN(pipeline_.get()), "sink"));
         gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING);
-        gst_sample_unref(gst_app_sink_pull_sample(GST_APP_SINK(sink_.get())));
+        gst::Sample::Adopt(gst_app_sink_pull_sample(GST_APP_SINK(sink_.get())));
     }
     ~Bare() { gst_element_set_state(pipeline_.get(), GST_STATE_NULL); }
 
     // The newest frame as an image over the mapped buffer.
     bool Take() {
-        GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink_.get()), 0);
+        const gst::Sample sample =
+            gst::Sample::Adopt(gst_app_sink_try_pull_sample(GST_APP_SINK(sink_.get()), 0));
         if (!sample) {
             return false;
         }
         GstVideoInfo info;
-        gst_video_info_from_caps(&info, gst_sample_get_caps(sample));
-        GstBuffer* buffer = gst_sample_get_buffer(sample);
+        gst_video_info_from_caps(&info, gst_sample_get_caps(sample.get()));
+        GstBuffer* buffer = gst_sample_get_buffer(sample.get());
         GstMapInfo map;
         gst_buffer_map(buffer, &map, GST_MAP_READ);
         QImage image(map.data, info.width, info.height, GST_VIDEO_INFO_PLANE_STRIDE(&info, 0),
                      QImage::Format_RGB32);
         benchmark::DoNotOptimize(image.constBits());
         gst_buffer_unmap(buffer, &map);
-        gst_sample_unref(sample);
         return true;
     }
 

@@ -80,7 +80,7 @@ private:
     Driver* Connected() const { return driver_ >= 0 ? DriverAt(driver_) : nullptr; }
 
     LRESULT Connect(int index) {
-        if (index == driver_ && Connected()) {
+        if (index == driver_ && Connected() && Connected()->Streaming()) {
             return 1;
         }
         Disconnect();

@@ -40,10 +40,7 @@ gst::Caps CapsFromString(const std::string& text) {
 std::vector<std::string> MissingFactories(const std::vector<const char*>& factories) {
     std::vector<std::string> missing;
     for (const char* name : factories) {
-        GstElementFactory* factory = gst_element_factory_find(name);
-        if (factory) {
-            gst_object_unref(factory);
-        } else {
+        if (!gst::Factory::Adopt(gst_element_factory_find(name))) {
             missing.emplace_back(name);
         }
     }

@@ -25,6 +25,7 @@ struct Traits;
 PLATFORM_GST_OBJECT_TRAITS(GstElement)
 PLATFORM_GST_OBJECT_TRAITS(GstBus)
 PLATFORM_GST_OBJECT_TRAITS(GstPad)
+PLATFORM_GST_OBJECT_TRAITS(GstElementFactory)
 #undef PLATFORM_GST_OBJECT_TRAITS
 
 #define PLATFORM_GST_MINI_OBJECT_TRAITS(Type)                                     \
@@ -84,6 +85,7 @@ private:
 using Element = Handle<GstElement>;
 using Bus = Handle<GstBus>;
 using Pad = Handle<GstPad>;
+using Factory = Handle<GstElementFactory>;
 using Sample = Handle<GstSample>;
 using Caps = Handle<GstCaps>;
 using Message = Handle<GstMessage>;
