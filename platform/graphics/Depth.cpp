@@ -79,7 +79,7 @@ QImage ImageAtDepth(const QImage& image, int bitsPerPixel) {
                        ? image
                        : image.convertToFormat(QImage::Format_BGR888);
         case 32:
-            // RGB32 holds 0xFF in the fourth byte; alpha is no part of a device bitmap.
+            // Alpha is no part of a device bitmap.
             return image.format() == QImage::Format_RGB32
                        ? image
                        : image.convertToFormat(QImage::Format_RGB32);

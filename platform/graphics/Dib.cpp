@@ -7,6 +7,10 @@
 #include "Depth.h"
 #include "Gdi.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 // Rows are copied as the image holds them in memory, which is the file's byte
@@ -19,6 +23,25 @@ bool IsDibDepth(int bpp) {
     return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
 }
 
+// 32-bit pixels with the fourth byte set, whatever the source held there. As
+// fast as a plain copy: four pixels at a time.
+void CopyOpaque(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    for (; i + 4 <= pixels; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_or_si128(v, opaque));
+    }
+#endif
+    for (; i < pixels; ++i) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, in + 4 * i, 4);
+        pixel |= 0xFF000000u;
+        std::memcpy(out + 4 * i, &pixel, 4);
+    }
+}
+
 // One row of `image` (already at depth `bpp`) in DIB layout, fill bytes zeroed.
 void PackRow(const QImage& image, int line, int bpp, std::uint8_t* out, std::size_t stride) {
     const int width = image.width();
@@ -26,6 +49,9 @@ void PackRow(const QImage& image, int line, int bpp, std::uint8_t* out, std::siz
     std::size_t used = 0;
     switch (bpp) {
         case 32:
+            used = std::size_t(width) * 4;
+            CopyOpaque(in, out, std::size_t(width));
+            break;
         case 24:
         case 16:
         case 8:

@@ -211,6 +211,24 @@ TEST(GetDIBits, ReducesManyColoursToWhatTheDepthHolds) {
     }
 }
 
+TEST(GetDIBits, Sets32BitPixelsOpaqueWhateverTheFrameHeldInTheUnusedByte) {
+    // A frame wrapped from a camera buffer may hold anything in the fourth byte.
+    QImage frame(9, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(frame.scanLine(y));
+        for (int x = 0; x < 9; ++x) {
+            line[x] = std::uint32_t(x * 0x01020304u) & 0x00FFFFFFu;
+        }
+    }
+    Dib dib(9, 2, 32);
+    ASSERT_EQ(dib.Fetch(HBitmap::FromImage(frame)), 2);
+    for (int x = 0; x < 9; ++x) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, dib.bits.data() + 4 * x, 4);
+        EXPECT_EQ(pixel, (std::uint32_t(x * 0x01020304u) & 0x00FFFFFFu) | 0xFF000000u) << x;
+    }
+}
+
 TEST(GetDIBits, FetchesTheAskedLinesCountedFromTheBottom) {
     const QImage picture = Picture(8, 5, 6);
     const HBitmap bitmap = HBitmap::FromImage(picture);
