@@ -82,10 +82,11 @@ std::optional<VideoMode> Driver::Mode() {
 }
 
 void Driver::SetMode(const VideoMode& mode) {
-    if (chosen_ && *chosen_ == mode) {
-        return;
-    }
+    const std::optional<VideoMode> current = Mode();
     chosen_ = mode;
+    if (current && *current == mode) {
+        return;  // the stream goes on as it is
+    }
     if (pipeline_) {
         Stop();
         Start();

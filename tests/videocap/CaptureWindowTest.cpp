@@ -136,6 +136,38 @@ TEST_F(CaptureWindowTest, TwoWindowsShareOneDriver) {
     EXPECT_FALSE(DriverAt(0)->Streaming());
 }
 
+// What Settings does beside a live picture: a window of its own connects, runs
+// both dialogs and disconnects; the live window's stream goes on unbroken.
+TEST_F(CaptureWindowTest, DialogsOfASecondWindowLeaveTheLiveOneStreaming) {
+    Hwnd live = MakeCaptureWindow(*parent_, 11011);
+    ASSERT_EQ(Send(live, WM_CAP_DRIVER_CONNECT, 0), 1);
+    ASSERT_TRUE(GrabSoon(live));
+    GstElement* pipeline = DriverAt(0)->Pipeline();
+
+    Hwnd settings = MakeCaptureWindow(*parent_, 1);
+    ASSERT_EQ(Send(settings, WM_CAP_DRIVER_CONNECT, 0), 1);
+    WhenModal([](QWidget* dialog) { dialog->findChild<QPushButton*>("close")->click(); });
+    EXPECT_EQ(Send(settings, WM_CAP_DLG_VIDEOSOURCE), 1);
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    EXPECT_EQ(Send(settings, WM_CAP_DLG_VIDEOFORMAT), 1);
+    Send(settings, WM_CAP_DRIVER_DISCONNECT);
+
+    EXPECT_EQ(DriverAt(0)->Pipeline(), pipeline) << "an unchanged format restarted the stream";
+    ASSERT_EQ(Send(live, WM_CAP_EDIT_COPY), 1);
+    const qint64 before = ClipboardBitmap().Image().cacheKey();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 now = before;
+    while (now == before && clock.elapsed() < 3000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        Send(live, WM_CAP_GRAB_FRAME);
+        Send(live, WM_CAP_EDIT_COPY);
+        now = ClipboardBitmap().Image().cacheKey();
+    }
+    EXPECT_NE(now, before) << "the live picture stopped";
+    Send(live, WM_CAP_DRIVER_DISCONNECT);
+}
+
 TEST_F(CaptureWindowTest, MissingDriverFailsSilently) {
     Hwnd cap = MakeCaptureWindow(*parent_);
     EXPECT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 9), 0);
