@@ -12,7 +12,8 @@
 //   double peak = vtest::PeakAmplitude(rec.Path(), 0.0, 2.0);  // 0 .. 1, via sox
 //
 // The server runs in the foreground as a child of the test, in a temporary
-// directory of its own (XDG_RUNTIME_DIR and HOME), and is ended with it. Its
+// directory of its own (its XDG_RUNTIME_DIR and HOME), and is ended with it;
+// clients reach it through PULSE_SERVER alone. Its
 // sink never rewinds, so the recording's timeline is the wall clock's: a new
 // stream would otherwise make the monitor drop what it had recorded.
 
@@ -175,14 +176,17 @@ public:
         std::filesystem::create_directories(home);
         ::chmod(runtime.c_str(), 0700);
         socket_ = (dir_.Path() / "native").string();
-        environment_ = {"XDG_RUNTIME_DIR=" + runtime.string(), "HOME=" + home.string(),
-                        "PULSE_SERVER=unix:" + socket_, "PULSE_SINK=" + sink_};
+        // Only the server lives in the temporary home; clients keep their own
+        // (GStreamer's plugin cache, the program's files) and need no cookie.
+        const std::vector<std::string> serverEnvironment = {"XDG_RUNTIME_DIR=" + runtime.string(),
+                                                            "HOME=" + home.string()};
+        environment_ = {"PULSE_SERVER=unix:" + socket_, "PULSE_SINK=" + sink_};
         log_ = (dir_.Path() / "pulseaudio.log").string();
         if (!daemon_.Start(
                 {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
                  "--load=module-null-sink norewinds=1 sink_name=" + sink_,
                  "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_},
-                environment_, log_)) {
+                serverEnvironment, log_)) {
             return Fail("cannot start pulseaudio");
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
