@@ -10,12 +10,13 @@
 //   ... play something; rec.Seconds() is the time since the recording began ...
 //   rec.Stop();
 //   double peak = vtest::PeakAmplitude(rec.Path(), 0.0, 2.0);  // 0 .. 1, via sox
+//   auto heard = vtest::FindLoudSpan(rec.Path(), 0.01);         // when it sounded
 //
 // The server runs in the foreground as a child of the test, in a temporary
 // directory of its own (its XDG_RUNTIME_DIR and HOME), and is ended with it;
-// clients reach it through PULSE_SERVER alone. Its
-// sink never rewinds, so the recording's timeline is the wall clock's: a new
-// stream would otherwise make the monitor drop what it had recorded.
+// clients reach it through PULSE_SERVER alone. Its sink never rewinds, so the
+// recording's timeline is the wall clock's: a new stream would otherwise make
+// the monitor drop what it had recorded.
 
 #include <fcntl.h>
 #include <signal.h>
