@@ -1,5 +1,7 @@
 #include "WaveOut.h"
 
+#include <utility>
+
 namespace platform::winmm {
 
 void WaveOut::Request(std::optional<std::string> path) {
