@@ -83,9 +83,11 @@ void QtSave(benchmark::State& state, const std::string& folder) {
 }
 
 // The least any writer must do: flip the rows into a buffer, write them once.
-void Floor(benchmark::State& state, const std::string& folder, bool flush) {
+// With `replace`, into a new file renamed over the old one, as a safe writer must.
+void Floor(benchmark::State& state, const std::string& folder, bool flush, bool replace = false) {
     const QImage& image = Frame();
     const std::string path = folder + (flush ? "/floor-fsync.bmp" : "/floor.bmp");
+    const std::string temporary = path + ".new";
     const std::size_t row = std::size_t(kWidth) * 4;
     const std::size_t size = row * kHeight;
     for (auto _ : state) {
@@ -94,13 +96,17 @@ void Floor(benchmark::State& state, const std::string& folder, bool flush) {
             std::memcpy(buffer.get() + std::size_t(kHeight - 1 - y) * row, image.constScanLine(y),
                         row);
         }
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const std::string& target = replace ? temporary : path;
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0 || ::write(fd, buffer.get(), size) != ssize_t(size) ||
             (flush && ::fsync(fd) != 0)) {
             state.SkipWithError("write failed");
         }
         if (fd >= 0) {
             ::close(fd);
+        }
+        if (replace && ::rename(temporary.c_str(), path.c_str()) != 0) {
+            state.SkipWithError("rename failed");
         }
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(size));
@@ -152,6 +158,11 @@ int main(int argc, char** argv) {
             ->UseRealTime();
         benchmark::RegisterBenchmark(("FloorFsync/" + std::string(label)).c_str(),
                                      [where](benchmark::State& s) { Floor(s, where, true); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        // Not a goal: shows what replacing by rename costs beside truncating.
+        benchmark::RegisterBenchmark(("FloorFsyncRename/" + std::string(label)).c_str(),
+                                     [where](benchmark::State& s) { Floor(s, where, true, true); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
