@@ -7,6 +7,7 @@
 // that is not committed leaves nothing behind. The rename itself is not
 // flushed: after a crash the folder holds the old file or the new one, whole.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
