@@ -137,6 +137,11 @@ bool Driver::Start() {
     }
 
     OnStarting();
+    auto fail = [this](const char* what) {
+        qCDebug(lcVideocap) << "could not" << what << "for" << Name().c_str();
+        OnStopped();
+        return false;
+    };
     std::vector<gst::Element> chain = MakeSource(*mode);
     if (jpeg) {
         chain.push_back(gst::Make("jpegdec"));
@@ -152,8 +157,7 @@ bool Driver::Start() {
     chain.push_back(sink);
     for (const gst::Element& e : chain) {
         if (!e) {
-            qCDebug(lcVideocap) << "could not make an element for" << Name().c_str();
-            return false;
+            return fail("make an element");
         }
     }
     // We keep frames in the layout of QImage::Format_RGB32.
@@ -172,8 +176,7 @@ bool Driver::Start() {
     }
     for (std::size_t i = 1; i < chain.size(); ++i) {
         if (!gst_element_link(chain[i - 1].get(), chain[i].get())) {
-            qCDebug(lcVideocap) << "could not link the pipeline for" << Name().c_str();
-            return false;
+            return fail("link the pipeline");
         }
     }
 
@@ -324,7 +327,8 @@ QImage Driver::Wrap(gst::Sample sample) const {
     }
     const int width = GST_VIDEO_INFO_WIDTH(&info);
     const int height = GST_VIDEO_INFO_HEIGHT(&info);
-    if (offset + gsize(stride) * gsize(height - 1) + gsize(width) * 4 > frame->map.size) {
+    if (width <= 0 || height <= 0 ||
+        offset + gsize(stride) * gsize(height - 1) + gsize(width) * 4 > frame->map.size) {
         gst_buffer_unmap(buffer, &frame->map);
         return QImage();
     }
