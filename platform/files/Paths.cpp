@@ -56,11 +56,11 @@ bool MapDrive(char letter, std::string_view folder) {
     return true;
 }
 
-bool SetDriveMapping(std::string_view spec) {
-    if (spec.size() < 3 || spec[1] != '=') {
+bool SetDriveMapping(std::string_view mapping) {
+    if (mapping.size() < 3 || mapping[1] != '=') {
         return false;
     }
-    return MapDrive(spec[0], spec.substr(2));
+    return MapDrive(mapping[0], mapping.substr(2));
 }
 
 void ClearDriveMappings() {

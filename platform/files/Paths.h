@@ -21,7 +21,7 @@ namespace platform {
 bool MapDrive(char letter, std::string_view folder);
 // Takes one "X=DIR" mapping as the --drive option gives it. False, and nothing
 // changed, when it is not of that form.
-bool SetDriveMapping(std::string_view spec);
+bool SetDriveMapping(std::string_view mapping);
 // Forgets every mapping MapDrive made.
 void ClearDriveMappings();
 
