@@ -155,6 +155,35 @@ void WindowHost::resizeEvent(QResizeEvent*) {
     }
 }
 
+void WindowHost::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (isWindow()) {
+        QTimer::singleShot(0, this, [this] { KeepOwnedInFront(); });  // once it is on the screen
+    }
+}
+
+void WindowHost::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow()) {
+        KeepOwnedInFront();
+    }
+}
+
+void WindowHost::KeepOwnedInFront() {
+    // The windows it owns stay in front of it, also those that showed before
+    // the window manager knew it: it learns their owner again.
+    for (QObject* child : children()) {
+        auto* owned = qobject_cast<QWidget*>(child);
+        if (owned && owned->isWindow() && owned->isVisible()) {
+            if (QWindow* handle = owned->windowHandle()) {
+                handle->setTransientParent(nullptr);
+                handle->setTransientParent(windowHandle());
+            }
+            owned->raise();
+        }
+    }
+}
+
 void WindowHost::PaintThrough(QWidget* target, QPaintEvent* event) {
     if (!owner_) {
         return;
@@ -356,6 +385,12 @@ bool Window::CreateEx(std::uint32_t exStyle, std::string_view title, std::uint32
         flags = Qt::Window;
         if (!(style & WS_CAPTION)) {
             flags |= Qt::FramelessWindowHint;
+        }
+        if (parentWidget) {
+            // An owned window stays in front of its owner, also of an owner
+            // that shows later: a transient of the owner's platform window.
+            flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
+            parentWidget->window()->winId();
         }
     }
     auto* host = new WindowHost(this, parentWidget, flags);
