@@ -3,26 +3,61 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 
 namespace platform {
 
 namespace {
+
 bool g_open = false;
 Hwnd g_owner;
 
-// The last bitmap we put there or read, so that reading back the picture we
-// hold hands out the same handle without converting anything.
-HBitmap& LastBitmap() {
-    static HBitmap bitmap;
-    return bitmap;
+// What the clipboard holds, as a bitmap (or none), for as long as nobody
+// changes it: reading another program's picture can take long, and decoding a
+// large one every tick would, so it is read once per change. Reading back the
+// picture we put there hands out the same handle without converting anything.
+struct Cache {
+    HBitmap bitmap;
+    qint64 key = 0;
+    bool valid = false;
+    QPointer<QClipboard> watched;
+};
+Cache g_cache;
+
+void Watch() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (g_cache.watched == clipboard) {
+        return;
+    }
+    g_cache = Cache{};
+    g_cache.watched = clipboard;
+    QObject::connect(clipboard, &QClipboard::dataChanged, clipboard,
+                     [] { g_cache.valid = false; });
 }
-qint64 g_lastKey = 0;
+
+HBitmap ReadBitmap() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage()) {
+        return {};
+    }
+    QImage image = qvariant_cast<QImage>(data->imageData());
+    if (image.isNull()) {
+        return {};
+    }
+    if (g_cache.bitmap && image.cacheKey() == g_cache.key) {
+        return g_cache.bitmap;
+    }
+    g_cache.key = image.cacheKey();
+    return HBitmap::FromImage(std::move(image));
+}
+
 }  // namespace
 
 bool OpenClipboard(Hwnd owner) {
     if (g_open || !qApp) {
         return false;
     }
+    Watch();
     g_open = true;
     g_owner = owner;
     return true;
@@ -42,8 +77,9 @@ bool EmptyClipboard() {
         return false;
     }
     QGuiApplication::clipboard()->clear();
-    LastBitmap() = HBitmap();
-    g_lastKey = 0;
+    g_cache.bitmap = HBitmap();
+    g_cache.key = 0;
+    g_cache.valid = true;
     return true;
 }
 
@@ -51,20 +87,11 @@ HBitmap GetClipboardData(UINT format) {
     if (!g_open || format != CF_BITMAP) {
         return {};
     }
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage()) {
-        return {};
+    if (!g_cache.valid) {
+        g_cache.bitmap = ReadBitmap();
+        g_cache.valid = true;
     }
-    QImage image = qvariant_cast<QImage>(data->imageData());
-    if (image.isNull()) {
-        return {};
-    }
-    if (LastBitmap() && image.cacheKey() == g_lastKey) {
-        return LastBitmap();
-    }
-    LastBitmap() = HBitmap::FromImage(image);
-    g_lastKey = image.cacheKey();
-    return LastBitmap();
+    return g_cache.bitmap;
 }
 
 bool SetClipboardData(UINT format, const HBitmap& bitmap) {
@@ -72,8 +99,9 @@ bool SetClipboardData(UINT format, const HBitmap& bitmap) {
         return false;
     }
     QGuiApplication::clipboard()->setImage(bitmap.Image());
-    LastBitmap() = bitmap;
-    g_lastKey = bitmap.Image().cacheKey();
+    g_cache.bitmap = bitmap;
+    g_cache.key = bitmap.Image().cacheKey();
+    g_cache.valid = true;
     return true;
 }
 
