@@ -5,7 +5,7 @@
 //
 // cpu/...: the process's processor time per frame, every thread counted (the
 //          source drawing the frame, conversion, our calls). Our overhead is
-//          the difference between the two at the same size.
+//          the difference between the two at the same size and picture.
 // ui/...:  the time of the taking calls alone on the user-interface thread.
 
 #include <benchmark/benchmark.h>
@@ -25,6 +25,7 @@
 #include "platform/videocap/CaptureWindow.h"
 #include "platform/videocap/Driver.h"
 #include "platform/videocap/Gst.h"
+#include "platform/videocap/TestPattern.h"
 
 using namespace platform;
 using Clock = std::chrono::steady_clock;
@@ -43,11 +44,11 @@ double ProcessCpuSeconds() {
 // The bare pipeline, as a program using GStreamer directly would build it.
 class Bare {
 public:
-    Bare(int width, int height) {
+    Bare(int width, int height, bool bars) {
         const std::string description =
-            "videotestsrc is-live=true pattern=ball ! video/x-raw,format=BGRx,width=" +
-            std::to_string(width) + ",height=" + std::to_string(height) +
-            ",framerate=" + std::to_string(kFps) +
+            std::string("videotestsrc is-live=true pattern=") + (bars ? "smpte" : "ball") +
+            " ! video/x-raw,format=BGRx,width=" + std::to_string(width) +
+            ",height=" + std::to_string(height) + ",framerate=" + std::to_string(kFps) +
             "/1 ! appsink name=sink max-buffers=1 drop=true sync=false";
         pipeline_ = gst::Sink(gst_parse_launch(description.c_str(), nullptr));
         sink_ = gst::Element::Adopt(gst_bin_get_by_name(GST_BIN(pipeline_.get()), "sink"));
@@ -83,8 +84,9 @@ private:
 // A capture window on the test-pattern driver, at the given size.
 class Ours {
 public:
-    Ours(int width, int height) {
+    Ours(int width, int height, bool bars) {
         parent_.CreateEx(0, "bench", WS_POPUP, Rect{0, 0, 400, 300}, nullptr, 0);
+        videocap::DriverAt(0)->SetControl(videocap::TestPatternDriver::kPattern, bars ? 1 : 0);
         videocap::DriverAt(0)->SetMode(
             {videocap::Fourcc('X', 'R', '2', '4'), width, height, {kFps, 1}});
         cap_ = capCreateCaptureWindowA("Capture Window", WS_CHILD | WS_DLGFRAME, 0, 0, 320, 240,
@@ -108,7 +110,7 @@ private:
 
 template <typename Source>
 void CpuPerFrame(benchmark::State& state) {
-    Source source(int(state.range(0)), int(state.range(1)));
+    Source source(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     auto next = Clock::now();
     for (auto _ : state) {
         next += kPeriod;
@@ -122,7 +124,7 @@ void CpuPerFrame(benchmark::State& state) {
 
 template <typename Source>
 void UiPerFrame(benchmark::State& state) {
-    Source source(int(state.range(0)), int(state.range(1)));
+    Source source(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     auto next = Clock::now();
     for (auto _ : state) {
         next += kPeriod;
@@ -135,7 +137,10 @@ void UiPerFrame(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Args({640, 480})->Args({1920, 1080});
+    // The moving ball costs the source much more to draw than colour bars,
+    // which leave our share of the cost at its largest.
+    b->ArgNames({"width", "height", "bars"});
+    b->Args({640, 480, 0})->Args({1920, 1080, 0})->Args({640, 480, 1})->Args({1920, 1080, 1});
     b->UseManualTime()->Iterations(90)->Repetitions(5)->ReportAggregatesOnly(true);
     b->ComputeStatistics(
         "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });

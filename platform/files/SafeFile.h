@@ -31,6 +31,9 @@ public:
     static SafeFile Create(std::string_view path);
 
     bool IsOpen() const { return fd_ >= 0; }
+    // The new file's descriptor, for a writer that must seek in it (a
+    // container format writing its index); -1 when not open. It stays ours.
+    int Descriptor() const { return fd_; }
     // Why the last step failed (Kind::None while all is well).
     const FileError& Error() const { return error_; }
     // Where the file goes, for messages: the native path, or the path as it

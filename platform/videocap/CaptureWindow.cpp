@@ -10,6 +10,7 @@
 #include "Driver.h"
 #include "FrameDepth.h"
 #include "Log.h"
+#include "Sequence.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Window.h"
 
@@ -62,12 +63,16 @@ public:
                 captureFile_ = name;
                 return 1;
             }
+            case WM_CAP_SET_CALLBACK_ERRORA:
+                errorCallback_ = reinterpret_cast<CapErrorCallback>(lParam);
+                return 1;
             case WM_CAP_SEQUENCE:
-                // Recording to a file is not offered yet: nothing was recorded.
-                qCDebug(lcVideocap) << "no recording: capture sequences are not available";
-                return 0;
+                return RunSequence();
             case WM_CAP_STOP:
-                return 1;  // no capture sequence is ever under way yet
+                if (sequence_) {
+                    sequence_->Stop();
+                }
+                return 1;
             default:
                 return Window::WindowProc(message, wParam, lParam);
         }
@@ -130,6 +135,28 @@ private:
         return done;
     }
 
+    // Records into the capture file; true only when the file is complete.
+    LRESULT RunSequence() {
+        if (sequence_) {
+            return 0;  // one at a time
+        }
+        ReportError(0, nullptr);
+        videocap::Sequence sequence(Connected(), parms_, captureFile_, DialogParent());
+        sequence_ = &sequence;
+        const videocap::SequenceOutcome outcome = sequence.Run();
+        sequence_ = nullptr;
+        if (!outcome) {
+            ReportError(int(outcome.error), outcome.sentence.c_str());
+        }
+        return bool(outcome);
+    }
+
+    void ReportError(int id, const char* text) {
+        if (errorCallback_) {
+            errorCallback_(GetSafeHwnd(), id, text);
+        }
+    }
+
     template <typename F>
     LRESULT WithDriver(F&& f) {
         Driver* driver = Connected();
@@ -146,6 +173,8 @@ private:
     QImage frame_;
     CAPTUREPARMS parms_;
     std::string captureFile_;
+    CapErrorCallback errorCallback_ = nullptr;
+    videocap::Sequence* sequence_ = nullptr;  // while one runs
 };
 
 }  // namespace

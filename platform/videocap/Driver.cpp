@@ -123,7 +123,7 @@ bool Driver::Start() {
     }
     const bool jpeg = IsCompressed(mode->fourcc);
     std::vector<const char*> factories = SourceFactories();
-    for (const char* f : {"videoconvert", "capsfilter", "tee", "queue", "appsink"}) {
+    for (const char* f : {"videoconvert", "capsfilter", "tee", "appsink"}) {
         factories.push_back(f);
     }
     if (jpeg) {
@@ -149,11 +149,9 @@ bool Driver::Start() {
     chain.push_back(gst::Make("videoconvert"));
     gst::Element raw = gst::Make("capsfilter");
     gst::Element tee = gst::Make("tee");
-    gst::Element queue = gst::Make("queue");
     gst::Element sink = gst::Make("appsink");
     chain.push_back(raw);
     chain.push_back(tee);
-    chain.push_back(queue);
     chain.push_back(sink);
     for (const gst::Element& e : chain) {
         if (!e) {
@@ -163,10 +161,8 @@ bool Driver::Start() {
     // We keep frames in the layout of QImage::Format_RGB32.
     gst::Caps rawCaps = CapsFromString("video/x-raw,format=BGRx");
     g_object_set(raw.get(), "caps", rawCaps.get(), nullptr);
-    // Only the newest frame matters to the sink's branch; older ones are dropped
-    // before they reach it, so that other branches never wait on it.
-    g_object_set(queue.get(), "max-size-buffers", 1u, "max-size-bytes", 0u, "max-size-time",
-                 guint64(0), "leaky", 2 /* downstream */, nullptr);
+    // Only the newest frame matters here: the sink keeps one and drops the one
+    // before, never making the tee (and other branches behind it) wait.
     g_object_set(sink.get(), "max-buffers", 1u, "drop", TRUE, "sync", FALSE, "emit-signals", FALSE,
                  "enable-last-sample", FALSE, nullptr);
 

@@ -63,6 +63,9 @@ public:
     // source that suits this camera. None while not streaming.
     GstElement* Pipeline() const { return pipeline_.get(); }
     GstElement* Tee() const { return tee_.get(); }
+    // The tee of the camera's own JPEG frames, before they are decoded; none
+    // when the camera delivers raw frames.
+    GstElement* EncodedTee() const { return encodedTee_.get(); }
     virtual gst::Element MakeAudioSource() const = 0;
 
 protected:
@@ -98,6 +101,7 @@ private:
 
     gst::Element pipeline_;
     gst::Element tee_;
+    gst::Element encodedTee_;
     gst::Element sink_;
     std::thread starter_;  // takes the pipeline to PLAYING
     guint watch_ = 0;

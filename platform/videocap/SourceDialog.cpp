@@ -55,7 +55,8 @@ public:
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
         ApplyDialogColours(this);
-        resize(460, std::min(120 + 34 * int(controls.size()), 560));
+        resize(std::max(440, page->sizeHint().width() + 40),
+               std::min(page->sizeHint().height() + buttons->sizeHint().height() + 48, 600));
         Refresh();
     }
 

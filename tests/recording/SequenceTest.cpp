@@ -1,0 +1,354 @@
+// Capture sequences on the test pattern (driver 0) and on cameras of our own
+// making: the movie's lengths and streams as ffprobe and ffmpeg find them,
+// recording beside the live picture, ending early, colour, and every failure
+// leaving the previous movie alone.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <set>
+
+#include "Movie.h"
+#include "platform/toolkit/Window.h"
+#include "platform/videocap/CaptureWindow.h"
+#include "platform/videocap/Driver.h"
+#include "platform/videocap/Sequence.h"
+#include "platform/videocap/TestPattern.h"
+
+using namespace platform;
+using namespace testing_recording;
+using videocap::DriverAt;
+
+namespace {
+
+std::string g_error;
+int g_errorId = -1;
+LRESULT OnError(Hwnd, int id, const char* text) {
+    g_errorId = id;
+    g_error = text ? text : "";
+    return 1;
+}
+
+class SequenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        parent_ = std::make_unique<Window>();
+        parent_->CreateEx(0, "parent", WS_POPUP, Rect{0, 0, 400, 300}, nullptr, 0);
+        cap_ = MakeCaptureWindow();
+        g_error.clear();
+        g_errorId = -1;
+    }
+    void TearDown() override {
+        parent_.reset();
+        if (videocap::Driver* d = DriverAt(0)) {
+            EXPECT_EQ(d->Connections(), 0);
+        }
+    }
+
+    Hwnd MakeCaptureWindow() {
+        return capCreateCaptureWindowA("Capture Window", WS_CHILD | WS_DLGFRAME, 0, 0, 320, 240,
+                                       parent_->GetSafeHwnd(), 1);
+    }
+
+    // What the program does for a recording, with the result it hands back.
+    LRESULT Record(int seconds, bool sound, const char* file = "C:\\MyVideo.avi") {
+        CAPTUREPARMS parms;
+        SendMessage(cap_, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
+        parms.fLimitEnabled = 1;
+        parms.wTimeLimit = std::uint32_t(seconds);
+        parms.fCaptureAudio = sound;
+        SendMessage(cap_, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
+        SendMessage(cap_, WM_CAP_DRIVER_CONNECT, 0, 0);
+        SendMessage(cap_, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM(file));
+        SendMessage(cap_, WM_CAP_SET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
+        const LRESULT done = SendMessage(cap_, WM_CAP_SEQUENCE, 0, 0);
+        SendMessage(cap_, WM_CAP_STOP, 0, 0);
+        SendMessage(cap_, WM_CAP_DRIVER_DISCONNECT, 0, 0);
+        return done;
+    }
+
+    DriveC drive_;
+    std::unique_ptr<Window> parent_;
+    Hwnd cap_;
+};
+
+// Checks a movie of `seconds` at `fps`, with sound at `rate` or none.
+void ExpectMovie(const QString& path, double seconds, double fps, int rate) {
+    std::optional<Movie> movie = Probe(path);
+    ASSERT_TRUE(movie) << "ffprobe could not read " << path.toStdString();
+    const double frame = 1.0 / fps;
+    EXPECT_EQ(movie->format, "avi");
+    EXPECT_NEAR(movie->duration, seconds, frame);
+    ASSERT_TRUE(movie->video);
+    EXPECT_EQ(movie->video->codec, "mjpeg");
+    EXPECT_NEAR(movie->video->duration, seconds, frame);
+    EXPECT_NEAR(double(movie->video->frames), seconds * fps, 1.0);
+    ASSERT_EQ(bool(movie->audio), rate > 0) << "an audio stream exactly when sound was asked";
+    if (rate > 0) {
+        EXPECT_EQ(movie->audio->codec, "pcm_s16le");
+        EXPECT_EQ(movie->audio->sampleRate, rate);
+        EXPECT_NEAR(movie->audio->duration, movie->video->duration, frame);
+        // The sound is as long as the pictures, to the frame.
+        EXPECT_NEAR(double(movie->audio->frames), movie->video->frames * rate / fps, rate * frame);
+    }
+}
+
+struct LengthCase {
+    int seconds;
+    bool sound;
+};
+
+class Lengths : public SequenceTest, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(Lengths, MovieHasTheAskedLengthAndSoundExactlyWhenAsked) {
+    const LengthCase c = GetParam();
+    ASSERT_EQ(Record(c.seconds, c.sound), 1) << g_error;
+    EXPECT_EQ(g_errorId, 0) << "the last error cleared, none reported";
+    ExpectMovie(drive_.Path("MyVideo.avi"), c.seconds, 30.0, c.sound ? 44100 : 0);
+    EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"}) << "nothing left beside the movie";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Lengths,
+                         ::testing::Values(LengthCase{1, false}, LengthCase{1, true},
+                                           LengthCase{7, false}, LengthCase{7, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.seconds) + "s" +
+                                    (info.param.sound ? "WithSound" : "Silent");
+                         });
+
+TEST_F(SequenceTest, RecordsWhileTheLivePictureRuns) {
+    Hwnd live = MakeCaptureWindow();
+    ASSERT_EQ(SendMessage(live, WM_CAP_DRIVER_CONNECT, 0, 0), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SendMessage(live, WM_CAP_GRAB_FRAME, 0, 0) != 0; }));
+    ASSERT_EQ(Record(2, true), 1) << g_error;
+    ExpectMovie(drive_.Path("MyVideo.avi"), 2, 30.0, 44100);
+    // The live picture goes on, on the same stream.
+    EXPECT_EQ(DriverAt(0)->Connections(), 1);
+    EXPECT_TRUE(DriverAt(0)->Streaming());
+    EXPECT_TRUE(SendMessage(live, WM_CAP_GRAB_FRAME, 0, 0));
+    SendMessage(live, WM_CAP_DRIVER_DISCONNECT, 0, 0);
+}
+
+TEST_F(SequenceTest, AbortKeyEndsEarlyWithAPlayableMovieOfWhatWasRecorded) {
+    // Esc pressed 1.5 s into a 7 s recording, to the progress window in front.
+    QString shown;
+    QTimer::singleShot(1500, [&] {
+        QWidget* progress = QApplication::activeModalWidget();
+        ASSERT_TRUE(progress);
+        for (auto* label : progress->findChildren<QLabel*>()) {
+            shown += label->text() + "\n";
+        }
+        QTest::keyClick(progress, Qt::Key_Escape);
+    });
+    ASSERT_EQ(Record(7, true), 1) << g_error;
+    EXPECT_TRUE(shown.contains(QStringLiteral("Recording\u2026 1 of 7 seconds")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Press Esc to stop")) << shown.toStdString();
+    std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
+    ASSERT_TRUE(movie);
+    EXPECT_GT(movie->duration, 1.2);
+    EXPECT_LT(movie->duration, 2.5);
+    ExpectMovie(drive_.Path("MyVideo.avi"), movie->video->duration, 30.0, 44100);
+}
+
+TEST_F(SequenceTest, ProgramThreadIsHeldButNoWindowTimerTicks) {
+    int ticks = 0;
+    struct Counting : Window {
+        int* n;
+        LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+            if (m == WM_TIMER) {
+                ++*n;
+            }
+            return Window::WindowProc(m, w, l);
+        }
+    };
+    Counting counting;
+    counting.n = &ticks;
+    counting.CreateEx(0, "counting", WS_POPUP, Rect{0, 0, 50, 50}, nullptr, 0);
+    counting.SetTimer(7, 20);
+    QTest::qWait(100);
+    ASSERT_GT(ticks, 0) << "the timer runs outside a recording";
+    ticks = 0;
+    ASSERT_EQ(Record(1, false), 1) << g_error;
+    EXPECT_EQ(ticks, 0) << "a handler ran during the recording";
+    counting.KillTimer(7);
+}
+
+TEST_F(SequenceTest, WhiteStaysWhite) {
+    videocap::Driver* d = DriverAt(0);
+    d->SetControl(videocap::TestPatternDriver::kBrightness, 100);  // everything full white
+    const LRESULT done = Record(1, false);
+    d->ResetControls();
+    ASSERT_EQ(done, 1) << g_error;
+    auto rgb = CentreOfFirstFrame(drive_.Path("MyVideo.avi"));
+    ASSERT_TRUE(rgb);
+    for (int v : *rgb) {
+        EXPECT_GE(v, 250);
+    }
+}
+
+TEST_F(SequenceTest, FailuresSaySoAndKeepTheOldMovie) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* file;
+        std::string sentence;
+    };
+    const QString folder = drive_.Path("");
+    const std::vector<Case> cases{
+        {"missing folder", [] {}, "C:\\gone\\MyVideo.avi",
+         "Could not save " + drive_.Path("gone/MyVideo.avi").toStdString() +
+             ": the folder does not exist."},
+        {"unmapped drive", [] {}, "Q:\\MyVideo.avi",
+         "Could not save Q:\\MyVideo.avi: drive Q: is not mapped to a folder."},
+        {"no camera",
+         [this] {
+             // A capture window that never connects: no driver number 99.
+             cap_ = MakeCaptureWindow();
+         },
+         "C:\\MyVideo.avi",
+         "Could not record " + drive_.Path("MyVideo.avi").toStdString() +
+             ": the camera is not connected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drive_.Write("MyVideo.avi", "the old movie");
+        c.arrange();
+        LRESULT done = 0;
+        if (std::string(c.name) == "no camera") {
+            SendMessage(cap_, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
+            SendMessage(cap_, WM_CAP_DRIVER_CONNECT, 99, 0);
+            SendMessage(cap_, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM(c.file));
+            done = SendMessage(cap_, WM_CAP_SEQUENCE, 0, 0);
+        } else {
+            done = Record(1, true, c.file);
+        }
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(g_error, c.sentence);
+        EXPECT_NE(g_errorId, 0);
+        EXPECT_EQ(drive_.Read("MyVideo.avi"), "the old movie");
+        EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
+    }
+}
+
+// Cameras of our own: the test pattern with something changed.
+class MjpegCamera : public videocap::TestPatternDriver {
+public:
+    std::vector<videocap::PixelFormat> Formats() override {
+        videocap::PixelFormat f{videocap::Fourcc('M', 'J', 'P', 'G'), "Motion-JPEG", {}};
+        f.sizes.push_back({640, 480, {{30, 1}}});
+        return {f};
+    }
+    std::set<gsize> sizes;  // of the JPEG frames the camera made
+    std::mutex m;
+
+protected:
+    std::vector<const char*> SourceFactories() const override {
+        auto f = TestPatternDriver::SourceFactories();
+        f.push_back("jpegenc");
+        return f;
+    }
+    std::vector<gst::Element> MakeSource(const videocap::VideoMode& mode) override {
+        auto chain = TestPatternDriver::MakeSource(mode);
+        gst::Element encoder = gst::Make("jpegenc");
+        g_object_set(encoder.get(), "quality", 40, nullptr);
+        gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(encoder.get(), "src"));
+        gst_pad_add_probe(
+            pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad*, GstPadProbeInfo* info, gpointer self) {
+                auto* camera = static_cast<MjpegCamera*>(self);
+                std::lock_guard lock(camera->m);
+                camera->sizes.insert(gst_buffer_get_size(GST_PAD_PROBE_INFO_BUFFER(info)));
+                return GST_PAD_PROBE_OK;
+            },
+            this, nullptr);
+        chain.push_back(encoder);
+        return chain;
+    }
+};
+
+class DeafCamera : public videocap::TestPatternDriver {
+public:
+    // The desktop's input, on a desktop that has none.
+    gst::Element MakeAudioSource() const override {
+        gst::Element source = gst::Make("pulsesrc");
+        if (source) {
+            g_object_set(source.get(), "server", "unix:/nonexistent/pulse", nullptr);
+        }
+        return source;
+    }
+};
+
+class FailingCamera : public videocap::TestPatternDriver {
+protected:
+    // Stops sending after a second, as an unplugged camera does.
+    std::vector<gst::Element> MakeSource(const videocap::VideoMode& mode) override {
+        auto chain = TestPatternDriver::MakeSource(mode);
+        g_object_set(chain.front().get(), "num-buffers", 30, nullptr);
+        return chain;
+    }
+};
+
+videocap::SequenceOutcome RecordFrom(videocap::Driver& camera, int seconds, bool sound) {
+    CAPTUREPARMS parms;
+    parms.fLimitEnabled = 1;
+    parms.wTimeLimit = std::uint32_t(seconds);
+    parms.fCaptureAudio = sound;
+    EXPECT_TRUE(camera.Connect());
+    videocap::Sequence sequence(&camera, parms, "C:\\MyVideo.avi", nullptr);
+    videocap::SequenceOutcome outcome = sequence.Run();
+    camera.Disconnect();
+    return outcome;
+}
+
+TEST_F(SequenceTest, CameraJpegFramesGoIntoTheMovieUntouched) {
+    MjpegCamera camera;
+    const videocap::SequenceOutcome outcome = RecordFrom(camera, 1, true);
+    ASSERT_TRUE(outcome) << outcome.sentence;
+    ExpectMovie(drive_.Path("MyVideo.avi"), 1, 30.0, 44100);
+    const QByteArray packets =
+        Tool("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "packet=size",
+                         "-of", "csv=p=0", drive_.Path("MyVideo.avi")});
+    const QList<QByteArray> lines = packets.trimmed().split('\n');
+    ASSERT_GE(lines.size(), 29);
+    std::lock_guard lock(camera.m);
+    for (const QByteArray& line : lines) {
+        EXPECT_TRUE(camera.sizes.count(gsize(line.toLongLong())))
+            << "a frame of " << line.toStdString() << " bytes the camera never made";
+    }
+}
+
+TEST_F(SequenceTest, DeviceFailuresSaySoAndKeepTheOldMovie) {
+    const std::string where = drive_.Path("MyVideo.avi").toStdString();
+    {
+        SCOPED_TRACE("no microphone");
+        drive_.Write("MyVideo.avi", "the old movie");
+        DeafCamera camera;
+        const auto outcome = RecordFrom(camera, 2, true);
+        EXPECT_EQ(outcome.error, videocap::SequenceError::NoMicrophone);
+        EXPECT_EQ(outcome.sentence, "Could not record " + where + ": there is no microphone.");
+        EXPECT_EQ(drive_.Read("MyVideo.avi"), "the old movie");
+        EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
+        // Without sound the same camera records.
+        EXPECT_TRUE(RecordFrom(camera, 1, false));
+    }
+    {
+        SCOPED_TRACE("camera lost midway");
+        drive_.Write("MyVideo.avi", "the old movie");
+        FailingCamera camera;
+        const auto outcome = RecordFrom(camera, 3, true);
+        EXPECT_EQ(outcome.error, videocap::SequenceError::CameraLost);
+        EXPECT_EQ(outcome.sentence,
+                  "Could not record " + where + ": the camera stopped during the recording.");
+        EXPECT_EQ(drive_.Read("MyVideo.avi"), "the old movie");
+        EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
+    }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include <gst/gst.h>
+
+#include <QApplication>
+
+#include "platform/toolkit/Application.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    platform::CommandLine line;
+    line.camera = "test";  // driver 0 is the test pattern
+    platform::SetCommandLine(line);
+    gst_init(&argc, &argv);  // for the cameras the tests make themselves
+    QApplication app(argc, argv);
+    platform::PrepareToolkit();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
