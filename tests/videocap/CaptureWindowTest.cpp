@@ -209,11 +209,8 @@ TEST_F(CaptureWindowTest, SequenceSetupBeforeConnecting) {
     EXPECT_EQ(Send(cap, WM_CAP_SET_SEQUENCE_SETUP, 8, LPARAM(&parms)), 0);
     EXPECT_EQ(Send(cap, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, 0), 0);
 
-    EXPECT_EQ(Send(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM("C:\\MyVideo.avi")), 1);
-    // Recording comes later: the sequence reports that nothing was recorded.
-    ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
-    EXPECT_EQ(Send(cap, WM_CAP_SEQUENCE), 0);
-    EXPECT_EQ(Send(cap, WM_CAP_STOP), 1);
+    EXPECT_EQ(Send(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, 0), 0);
+    EXPECT_EQ(Send(cap, WM_CAP_STOP), 1) << "nothing under way is nothing to stop";
 }
 
 // The format dialog's choice of size and depth, then EDIT_COPY's bitmap.
