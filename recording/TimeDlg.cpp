@@ -85,11 +85,11 @@ void CTimeDlg::RecordVideo(int seconds, int sound) {
     if (recorded) {
         MessageBox(this, "Your Video has filmed successfuly!\n It's in C:\\MyVideo.avi!");
     } else if (!haveWindow) {
-        MessageBox(this, "The movie was not recorded: no capture window could be made.");
+        MessageBox(this, "Could not record the movie: no capture window could be made.");
     } else if (!g_captureError.empty()) {
-        MessageBox(this, "The movie was not recorded: " + g_captureError);
+        MessageBox(this, g_captureError);  // one sentence saying what failed and where
     } else {
-        MessageBox(this, "The movie was not recorded.");
+        MessageBox(this, "Could not record the movie.");
     }
 
     DestroyWindow();

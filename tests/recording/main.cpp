@@ -5,6 +5,8 @@
 #include <QApplication>
 
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/Resources.h"
+#include "res/Resources.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     gst_init(&argc, &argv);  // for the cameras the tests make themselves
     QApplication app(argc, argv);
     platform::PrepareToolkit();
+    platform::SetResources(&VistrelResources());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
