@@ -130,7 +130,9 @@ private:
         if (!bitmap || !OpenClipboard(GetSafeHwnd())) {
             return 0;
         }
-        const bool done = EmptyClipboard() && SetClipboardData(CF_BITMAP, bitmap);
+        // Setting the bitmap replaces all the clipboard held; emptying it first
+        // would only announce one change more to every program watching it.
+        const bool done = SetClipboardData(CF_BITMAP, bitmap);
         CloseClipboard();
         return done;
     }
