@@ -69,7 +69,9 @@ public:
     virtual gst::Element MakeAudioSource() const = 0;
 
 protected:
-    Driver() = default;
+    // GStreamer is ready for every driver, however it was made; a failure
+    // shows as missing elements when the stream starts.
+    Driver() { gst_init_check(nullptr, nullptr, nullptr); }
 
     // Whether the source can stream now (traced when not).
     virtual bool CanOpen() = 0;

@@ -1,0 +1,85 @@
+// The pipeline a driver builds for what its source delivers.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "platform/videocap/Driver.h"
+
+using namespace platform::videocap;
+namespace gst = platform::gst;
+
+namespace {
+
+// A camera that sends JPEG frames, as most USB cameras do at large sizes.
+class JpegCamera : public Driver {
+public:
+    std::string Name() const override { return "JPEG camera"; }
+    std::vector<PixelFormat> Formats() override {
+        return {{Fourcc('M', 'J', 'P', 'G'), "Motion-JPEG", {{320, 240, {{30, 1}}}}}};
+    }
+    std::vector<Control> Controls() override { return {}; }
+    std::optional<int> ControlValue(std::uint32_t) override { return std::nullopt; }
+    bool SetControl(std::uint32_t, int) override { return false; }
+    gst::Element MakeAudioSource() const override { return {}; }
+
+protected:
+    bool CanOpen() override { return true; }
+    std::vector<const char*> SourceFactories() const override {
+        return {"videotestsrc", "jpegenc", "capsfilter"};
+    }
+    std::vector<gst::Element> MakeSource(const VideoMode& mode) override {
+        gst::Element src = gst::Make("videotestsrc");
+        g_object_set(src.get(), "is-live", TRUE, nullptr);
+        gst::Element raw = gst::Make("capsfilter");
+        const std::string caps = "video/x-raw,width=" + std::to_string(mode.width) +
+                                 ",height=" + std::to_string(mode.height) + ",framerate=30/1";
+        gst::Caps c = gst::Caps::Adopt(gst_caps_from_string(caps.c_str()));
+        g_object_set(raw.get(), "caps", c.get(), nullptr);
+        return {src, raw, gst::Make("jpegenc")};
+    }
+};
+
+QImage GrabSoon(Driver& driver) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        QImage frame = driver.Grab();
+        if (!frame.isNull()) {
+            return frame;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return QImage();
+}
+
+TEST(Driver, DecodesJpegFrames) {
+    JpegCamera camera;
+    ASSERT_TRUE(camera.Connect());
+    const QImage frame = GrabSoon(camera);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(frame.size(), QSize(320, 240));
+    EXPECT_EQ(frame.format(), QImage::Format_RGB32);
+    // The first bar of the colour bars is a light grey.
+    EXPECT_GT(qGray(frame.pixel(10, 10)), 150);
+    camera.Disconnect();
+    EXPECT_FALSE(camera.Streaming());
+}
+
+TEST(Driver, CountsConnectionsAndStopsWithTheLast) {
+    JpegCamera camera;
+    ASSERT_TRUE(camera.Connect());
+    ASSERT_TRUE(camera.Connect());
+    EXPECT_EQ(camera.Connections(), 2);
+    camera.Disconnect();
+    EXPECT_TRUE(camera.Streaming());
+    EXPECT_FALSE(GrabSoon(camera).isNull());
+    camera.Disconnect();
+    EXPECT_FALSE(camera.Streaming());
+    EXPECT_TRUE(camera.Grab().isNull()) << "a stopped driver still hands out frames";
+    camera.Disconnect();  // one too many changes nothing
+    EXPECT_EQ(camera.Connections(), 0);
+}
+
+}  // namespace
