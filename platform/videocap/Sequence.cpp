@@ -60,6 +60,9 @@ public:
                 return f;
             }
             t0_ = pts;
+            qCDebug(lcVideocap) << "movie starts at" << pts / GST_USECOND << "us of camera time"
+                                << (sound_ ? "; sound from" : "")
+                                << (sound_ ? std::int64_t(*soundFirst_ / GST_USECOND) : 0);
             if (limit_ != GST_CLOCK_TIME_NONE) {
                 end_ = pts + limit_;
             }
