@@ -5,15 +5,16 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "Host.h"
-#include "platform/files/Paths.h"
 #include "Resources.h"
 #include "Window.h"
+#include "platform/files/Paths.h"
 
 namespace platform {
 
@@ -378,6 +379,7 @@ int MessageBox(Window* owner, std::string_view text, std::string_view caption, U
     std::string title = caption.empty() && g_app ? g_app->AppName() : std::string(caption);
     box.setWindowTitle(QString::fromStdString(title));
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, no stock picture
     QPalette palette = box.palette();
     ColorRef bg = g_dialogBackground, fg = g_dialogText;
     palette.setColor(QPalette::Window, QColor(RedOf(bg), GreenOf(bg), BlueOf(bg)));

@@ -31,8 +31,7 @@ void Watch() {
     }
     g_cache = Cache{};
     g_cache.watched = clipboard;
-    QObject::connect(clipboard, &QClipboard::dataChanged, clipboard,
-                     [] { g_cache.valid = false; });
+    QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, [] { g_cache.valid = false; });
 }
 
 HBitmap ReadBitmap() {

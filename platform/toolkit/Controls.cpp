@@ -354,6 +354,20 @@ std::unique_ptr<Window> CreateControl(const ControlTemplate& t, Dialog* dialog, 
             geometry.setSize(l->pixmap().size());
         }
     }
+    if (auto* label = qobject_cast<QLabel*>(widget); label && t.kind == ControlKind::Text) {
+        // A text one line high stays on its line: where the substitute font
+        // runs a pixel or two wider than the one the layout was drawn for, the
+        // line may reach past the control's edge rather than wrap out of sight.
+        QFontMetrics metrics(label->font());
+        if (geometry.height() < 2 * metrics.height()) {
+            label->setWordWrap(false);
+            int needed = metrics.horizontalAdvance(label->text());
+            int slack = geometry.width() / 20;
+            if (needed > geometry.width() && needed <= geometry.width() + slack) {
+                geometry.setWidth(needed);
+            }
+        }
+    }
     widget->setGeometry(geometry);
     widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
     if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefPushButton ||

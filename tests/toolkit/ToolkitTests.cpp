@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -131,6 +132,43 @@ TEST(DialogLayout, EveryCaptionFitsItsButton) {
             EXPECT_LT(needed + 8, px.Width()) << t.id << " " << c.text;
             EXPECT_LE(metrics.height(), px.Height()) << t.id << " " << c.text;
         }
+    }
+    SetResources(&g_testResources);
+}
+
+// Every static text of every template shows whole: a one-line text on its
+// line, a wrapping text within its control's height.
+TEST(DialogLayout, EveryTextShowsWhole) {
+    SetResources(&VistrelResources());
+    for (const DialogTemplate& t : VistrelResources().dialogs) {
+        struct Probe : Dialog {
+            explicit Probe(UINT id) : Dialog(id) {}
+            std::vector<std::string> cut;
+            bool Init() override {
+                for (QLabel* label : Widget()->findChildren<QLabel*>()) {
+                    // A rule of hyphens is meant to run the whole width and is cut there.
+                    if (label->text().isEmpty() ||
+                        label->text().count('-') == label->text().size()) {
+                        continue;
+                    }
+                    QFontMetrics metrics(label->font());
+                    QRect need = metrics.boundingRect(
+                        QRect(0, 0, label->width(), 10000),
+                        Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                        label->text());
+                    bool fits = label->wordWrap()
+                                    ? need.height() <= label->height() + 1
+                                    : metrics.horizontalAdvance(label->text()) <= label->width();
+                    if (!fits) {
+                        cut.push_back(label->text().toStdString());
+                    }
+                }
+                EndDialog(1);
+                return true;
+            }
+        } probe(t.id);
+        probe.DoModal();
+        EXPECT_TRUE(probe.cut.empty()) << t.id << ": " << (probe.cut.empty() ? "" : probe.cut[0]);
     }
     SetResources(&g_testResources);
 }
