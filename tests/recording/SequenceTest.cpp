@@ -126,6 +126,7 @@ TEST_F(SequenceTest, RecordsWhileTheLivePictureRuns) {
     Hwnd live = MakeCaptureWindow();
     ASSERT_EQ(SendMessage(live, WM_CAP_DRIVER_CONNECT, 0, 0), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return SendMessage(live, WM_CAP_GRAB_FRAME, 0, 0) != 0; }));
+    QTest::qWait(1500);  // the sound joins a stream well under way
     ASSERT_EQ(Record(2, true), 1) << g_error;
     ExpectMovie(drive_.Path("MyVideo.avi"), 2, 30.0, 44100);
     // The live picture goes on, on the same stream.
@@ -235,6 +236,47 @@ TEST_F(SequenceTest, FailuresSaySoAndKeepTheOldMovie) {
         EXPECT_EQ(drive_.Read("MyVideo.avi"), "the old movie");
         EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
     }
+}
+
+// A small file system of its own, where the machine lets us mount one.
+class SmallDisk {
+public:
+    SmallDisk() {
+        mounted_ = dir_.isValid() && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k",
+                                                                 "tmpfs", dir_.path()}) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) {
+            QProcess::execute("umount", {dir_.path()});
+        }
+    }
+    bool Mounted() const { return mounted_; }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+TEST_F(SequenceTest, FullDiskSaysSoAndKeepsTheOldMovie) {
+    SmallDisk disk;
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+    }
+    MapDrive('C', disk.Path("").toStdString());
+    {
+        QFile old(disk.Path("MyVideo.avi"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old movie");
+    }
+    EXPECT_EQ(Record(3, true), 0);
+    EXPECT_EQ(g_error,
+              "Could not save " + disk.Path("MyVideo.avi").toStdString() + ": the disk is full.");
+    QFile old(disk.Path("MyVideo.avi"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the old movie");
+    EXPECT_EQ(QDir(disk.Path("")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"MyVideo.avi"});
 }
 
 // Cameras of our own: the test pattern with something changed.
