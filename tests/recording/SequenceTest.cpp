@@ -136,26 +136,33 @@ TEST_F(SequenceTest, RecordsWhileTheLivePictureRuns) {
     SendMessage(live, WM_CAP_DRIVER_DISCONNECT, 0, 0);
 }
 
-TEST_F(SequenceTest, AbortKeyEndsEarlyWithAPlayableMovieOfWhatWasRecorded) {
-    // Esc pressed 1.5 s into a 7 s recording, to the progress window in front.
-    QString shown;
-    QTimer::singleShot(1500, [&] {
-        QWidget* progress = QApplication::activeModalWidget();
-        ASSERT_TRUE(progress);
-        for (auto* label : progress->findChildren<QLabel*>()) {
-            shown += label->text() + "\n";
-        }
-        QTest::keyClick(progress, Qt::Key_Escape);
-    });
-    ASSERT_EQ(Record(7, true), 1) << g_error;
-    EXPECT_TRUE(shown.contains(QStringLiteral("Recording\u2026 1 of 7 seconds")))
-        << shown.toStdString();
-    EXPECT_TRUE(shown.contains("Press Esc to stop")) << shown.toStdString();
-    std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
-    ASSERT_TRUE(movie);
-    EXPECT_GT(movie->duration, 1.2);
-    EXPECT_LT(movie->duration, 2.5);
-    ExpectMovie(drive_.Path("MyVideo.avi"), movie->video->duration, 30.0, 44100);
+TEST_F(SequenceTest, AbortKeyOrStopEndsEarlyWithAPlayableMovieOfWhatWasRecorded) {
+    for (bool key : {true, false}) {
+        SCOPED_TRACE(key ? "Esc" : "WM_CAP_STOP");
+        // 1.5 s into a 7 s recording: Esc to the progress window in front, or the message.
+        QString shown;
+        QTimer::singleShot(1500, [&] {
+            QWidget* progress = QApplication::activeModalWidget();
+            ASSERT_TRUE(progress);
+            for (auto* label : progress->findChildren<QLabel*>()) {
+                shown += label->text() + "\n";
+            }
+            if (key) {
+                QTest::keyClick(progress, Qt::Key_Escape);
+            } else {
+                SendMessage(cap_, WM_CAP_STOP, 0, 0);
+            }
+        });
+        ASSERT_EQ(Record(7, true), 1) << g_error;
+        EXPECT_TRUE(shown.contains(QStringLiteral("Recording\u2026 1 of 7 seconds")))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains("Press Esc to stop")) << shown.toStdString();
+        std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
+        ASSERT_TRUE(movie);
+        EXPECT_GT(movie->duration, 1.2);
+        EXPECT_LT(movie->duration, 2.5);
+        ExpectMovie(drive_.Path("MyVideo.avi"), movie->video->duration, 30.0, 44100);
+    }
 }
 
 TEST_F(SequenceTest, ProgramThreadIsHeldButNoWindowTimerTicks) {
