@@ -54,10 +54,10 @@ ProgressWindow::ProgressWindow(QWidget* owner, std::uint32_t abortKey)
         layout->addWidget(new QLabel(QStringLiteral("Press %1 to stop").arg(name), this));
     }
     SetProgress(0, 0);
-    setFixedWidth(std::max(260, sizeHint().width()));
+    const QSize size = layout->sizeHint();
+    setFixedSize(std::max(260, size.width()), size.height());
     if (QWidget* top = parentWidget()) {
-        const QRect area = top->frameGeometry();
-        move(area.center() - QPoint(width() / 2, sizeHint().height() / 2));
+        move(top->frameGeometry().center() - rect().center());
     }
 }
 
