@@ -143,7 +143,10 @@ bool Driver::Start() {
         return false;
     };
     std::vector<gst::Element> chain = MakeSource(*mode);
+    gst::Element encodedTee;
     if (jpeg) {
+        encodedTee = gst::Make("tee");
+        chain.push_back(encodedTee);
         chain.push_back(gst::Make("jpegdec"));
     }
     chain.push_back(gst::Make("videoconvert"));
@@ -178,6 +181,7 @@ bool Driver::Start() {
 
     pipeline_ = pipeline;
     tee_ = tee;
+    encodedTee_ = encodedTee;
     sink_ = sink;
     copyFrames_ = FramesHoldDevice(*mode);
     periodUs_ = mode->rate.num > 0 ? mode->rate.PeriodUs() : 100'000;
@@ -212,6 +216,7 @@ void Driver::Stop() {
         }
     }
     sink_.Reset();
+    encodedTee_.Reset();
     tee_.Reset();
     pipeline_.Reset();
     OnStopped();
