@@ -3,10 +3,23 @@
 // The platform windows behind window objects (private to the layer).
 
 #include <QWidget>
+#include <optional>
+
+#include "Message.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/graphics/Icon.h"
 
 namespace platform {
 
 class Window;
+
+// A registered window class: what windows made with it look like.
+struct WindowClass {
+    UINT style;
+    Qt::CursorShape cursor;
+    std::optional<ColorRef> background;  // none: not erased before painting
+    HIcon icon;
+};
 
 // The widget of a window made by the layer. It turns paint, timer, close and
 // key events into messages for its window object.
