@@ -212,23 +212,31 @@ TEST(Dialog, EnterRaisesTheFocusedOrDefaultButton) {
 TEST(Timers, RestartKillAndNoPileUp) {
     CountingDlg dlg;
     RunModal(dlg, [&] {
-        dlg.SetTimer(7, 50);
-        QTest::qWait(30);
-        dlg.SetTimer(7, 50);  // restarts the period: no tick at 50 ms from the first set
-        QTest::qWait(35);
-        EXPECT_TRUE(dlg.ticks.empty());
-        QTest::qWait(40);
-        EXPECT_EQ(dlg.ticks, (std::vector<std::uintptr_t>{7}));
+        // Setting a running id again restarts its period: the tick comes a whole
+        // period after the second set, not after the first.
+        dlg.SetTimer(7, 200);
+        QTest::qWait(100);
+        dlg.SetTimer(7, 200);
+        QElapsedTimer sinceRestart;
+        sinceRestart.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.ticks.empty(); }, 3000));
+        EXPECT_GE(sinceRestart.elapsed(), 190);
+        EXPECT_EQ(dlg.ticks.front(), 7u);
 
         // A busy thread gets one tick afterwards, not one per missed period.
+        dlg.SetTimer(7, 20);
         dlg.ticks.clear();
         QElapsedTimer busy;
         busy.start();
         while (busy.elapsed() < 300) {
         }
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         EXPECT_EQ(dlg.ticks.size(), 1u);
 
+        // A killed timer ticks no more, also when a tick was due.
+        busy.restart();
+        while (busy.elapsed() < 50) {
+        }
         dlg.KillTimer(7);
         dlg.ticks.clear();
         QTest::qWait(120);
