@@ -204,6 +204,31 @@ TEST(LivePicture, FrozenPictureSurvivesAnotherProgramsClipboard) {
     });
 }
 
+// Settings works through a capture window of its own: the live picture's
+// window stays connected and the picture goes on changing.
+TEST(LivePicture, SettingsWhileLiveLeavesTheLiveWindowConnected) {
+    WithMainWindow([](CVistrelDlg& dlg) {
+        dlg.OnPreview();
+        ASSERT_TRUE(WaitForFrame(dlg));
+        Hwnd live = dlg.m_hCapWnd;
+        int dialogsClosed = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->close();
+                ++dialogsClosed;
+            }
+        });
+        closer.start(100);
+        dlg.OnSettings();
+        closer.stop();
+        EXPECT_EQ(dialogsClosed, 2);  // the source dialog, then the format dialog
+        EXPECT_EQ(dlg.m_hCapWnd, live);
+        HBitmap before = dlg.m_hFrame;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(dlg.m_hFrame == before); }, 2000));
+    });
+}
+
 TEST(LivePicture, AutomaticStartRestartsAnEarlierPreviewWithANewWindow) {
     WithMainWindow([](CVistrelDlg& dlg) {
         dlg.SetTimer(2, 4000);
