@@ -21,7 +21,6 @@ constexpr UINT kPumpTimer = 1;
 constexpr UINT kPumpPeriodMs = 66;
 constexpr UINT kAutoStartTimer = 2;
 constexpr UINT kAutoStartMs = 4000;
-constexpr std::uint32_t kCaptureStyle = WS_CHILD | WS_DLGFRAME;  // hidden
 constexpr int kPreviewWidth = 320;
 constexpr int kPreviewHeight = 240;
 constexpr int kPreviewId = 11011;
@@ -98,9 +97,9 @@ bool CVistrelDlg::Init() {
 void CVistrelDlg::OnSettings() {
     // Settings works through a capture window of its own, so that a live
     // picture keeps its connected window.
-    Hwnd hSettingsWnd = capCreateCaptureWindowA("Capture Window", kCaptureStyle, m_rcPicture.left,
-                                                m_rcPicture.top, m_rcPicture.Width(),
-                                                m_rcPicture.Height(), GetSafeHwnd(), kCaptureId);
+    Hwnd hSettingsWnd = capCreateCaptureWindowA(
+        kCaptureWindowName, kCaptureWindowStyle, m_rcPicture.left, m_rcPicture.top,
+        m_rcPicture.Width(), m_rcPicture.Height(), GetSafeHwnd(), kCaptureId);
     capSend(hSettingsWnd, WM_CAP_DRIVER_CONNECT);
     capSend(hSettingsWnd, WM_CAP_DLG_VIDEOSOURCE);
     capSend(hSettingsWnd, WM_CAP_DLG_VIDEOFORMAT);
@@ -135,9 +134,9 @@ void CVistrelDlg::OnPreview() {
         return;
     }
     m_bPreviewing = true;
-    m_hCapWnd =
-        capCreateCaptureWindowA("Capture Window", kCaptureStyle, m_rcPicture.left, m_rcPicture.top,
-                                kPreviewWidth, kPreviewHeight, GetSafeHwnd(), kPreviewId);
+    m_hCapWnd = capCreateCaptureWindowA(kCaptureWindowName, kCaptureWindowStyle, m_rcPicture.left,
+                                        m_rcPicture.top, kPreviewWidth, kPreviewHeight,
+                                        GetSafeHwnd(), kPreviewId);
     if (!m_hCapWnd) {
         MessageBox(this, "Error Cammera is not connected!");
         std::exit(1);
@@ -225,8 +224,8 @@ void CVistrelDlg::OnVideo() {
         return;
     }
     m_pTimeDlg->m_hCapWnd = capCreateCaptureWindowA(
-        "Capture Window", kCaptureStyle, m_rcPicture.left, m_rcPicture.top, m_rcPicture.Width(),
-        m_rcPicture.Height(), GetSafeHwnd(), kCaptureId);
+        kCaptureWindowName, kCaptureWindowStyle, m_rcPicture.left, m_rcPicture.top,
+        m_rcPicture.Width(), m_rcPicture.Height(), GetSafeHwnd(), kCaptureId);
     if (!m_pTimeDlg->GetSafeHwnd()) {
         m_pTimeDlg->Create(IDD_TIME, this);
     }
