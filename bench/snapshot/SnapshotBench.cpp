@@ -24,6 +24,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Gdi.h"
 #include "snapshot/SaveDlg.h"
+#include "tests/common/Offscreen.h"
 
 namespace {
 
@@ -134,9 +135,7 @@ void Flush(benchmark::State& state, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformUnlessAsked();
     QGuiApplication app(argc, argv);
     const char* disk = std::getenv("VISTREL_BENCH_DISK");
     const std::string shmFolder = MakeFolder("/dev/shm");

@@ -26,6 +26,7 @@
 #include "platform/videocap/Driver.h"
 #include "platform/videocap/Gst.h"
 #include "platform/videocap/TestPattern.h"
+#include "tests/common/Offscreen.h"
 
 using namespace platform;
 using Clock = std::chrono::steady_clock;
@@ -155,9 +156,7 @@ BENCHMARK(UiPerFrame<Bare>)->Name("ui/bare_pull")->Apply(Sizes);
 BENCHMARK(UiPerFrame<Ours>)->Name("ui/grab_and_copy")->Apply(Sizes);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformUnlessAsked();
     CommandLine line;
     line.camera = "test";
     SetCommandLine(line);

@@ -7,6 +7,7 @@
 #include "capture/Capture.h"
 #include "platform/toolkit/Application.h"
 #include "platform/videocap/Driver.h"
+#include "tests/common/Offscreen.h"
 
 using namespace platform;
 
@@ -57,9 +58,7 @@ TEST(CapSend, DrivesACaptureWindow) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformUnlessAsked();
     CommandLine line;
     line.camera = "test";
     SetCommandLine(line);

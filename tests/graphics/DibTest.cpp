@@ -7,6 +7,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Dib.h"
 #include "platform/graphics/Gdi.h"
+#include "tests/common/TestPicture.h"
 
 using namespace platform;
 
@@ -16,35 +17,6 @@ namespace {
 struct MemoryDC : DC {
     MemoryDC() { CreateCompatibleDC(nullptr); }
 };
-
-// A picture of the given depth in which neighbouring pixels differ.
-QImage Picture(int bpp, int width, int height) {
-    if (bpp <= 8) {
-        const int colours = 1 << bpp;
-        QImage image(width, height, QImage::Format_Indexed8);
-        QList<QRgb> table;
-        for (int i = 0; i < colours; ++i) {
-            table.append(qRgb((i * 97 + 13) % 256, (i * 31 + 200) % 256, (i * 53 + 7) % 256));
-        }
-        image.setColorTable(table);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                image.setPixel(x, y, uint((x * 7 + y * 13) % colours));
-            }
-        }
-        return image;
-    }
-    const QImage::Format format = bpp == 16   ? QImage::Format_RGB555
-                                  : bpp == 24 ? QImage::Format_RGB888
-                                              : QImage::Format_RGB32;
-    QImage image(width, height, format);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, qRgb(x * 37 % 256, y * 59 % 256, (x * y * 11 + 5) % 256));
-        }
-    }
-    return image;
-}
 
 // A DIB block: header, a colour table of 2^bpp entries for bpp <= 8, and rows.
 struct Dib {
@@ -114,7 +86,7 @@ TEST(GetDIBits, CopiesEveryDepthBottomUpWithFilledRowsAndColourTable) {
     constexpr int kHeight = 3;
     for (int bpp : {1, 4, 8, 16, 24, 32}) {
         SCOPED_TRACE(bpp);
-        const QImage picture = Picture(bpp, kWidth, kHeight);
+        const QImage picture = TestPicture(bpp, kWidth, kHeight);
         const HBitmap bitmap = HBitmap::FromImage(picture, bpp);
         ASSERT_EQ(bitmap.BitsPerPixel(), bpp);
         Dib dib(kWidth, kHeight, bpp);
@@ -230,7 +202,7 @@ TEST(GetDIBits, Sets32BitPixelsOpaqueWhateverTheFrameHeldInTheUnusedByte) {
 }
 
 TEST(GetDIBits, FetchesTheAskedLinesCountedFromTheBottom) {
-    const QImage picture = Picture(8, 5, 6);
+    const QImage picture = TestPicture(8, 5, 6);
     const HBitmap bitmap = HBitmap::FromImage(picture);
     Dib dib(5, 6, 8);
     // Lines 2 and 3 from the bottom are image lines 3 and 2; asking past the
@@ -248,7 +220,7 @@ TEST(GetDIBits, FetchesTheAskedLinesCountedFromTheBottom) {
 }
 
 TEST(GetDIBits, RefusesWhatItCannotDeliver) {
-    const HBitmap bitmap = HBitmap::FromImage(Picture(32, 4, 4));
+    const HBitmap bitmap = HBitmap::FromImage(TestPicture(32, 4, 4));
     std::vector<std::uint8_t> bits(4 * 4 * 4);
     Dib dib(4, 4, 32);
     MemoryDC memory;
@@ -272,7 +244,7 @@ TEST(GetObject, DescribesTheDeviceBitmap) {
     } cases[] = {{1, 6}, {4, 18}, {8, 34}, {16, 66}, {24, 100}, {32, 132}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bpp);
-        const HBitmap bitmap = HBitmap::FromImage(Picture(c.bpp, 33, 7), c.bpp);
+        const HBitmap bitmap = HBitmap::FromImage(TestPicture(c.bpp, 33, 7), c.bpp);
         BITMAP bm;
         ASSERT_EQ(GetObject(bitmap, sizeof(BITMAP), &bm), int(sizeof(BITMAP)));
         EXPECT_EQ(bm.bmType, 0);
@@ -284,11 +256,11 @@ TEST(GetObject, DescribesTheDeviceBitmap) {
     }
     BITMAP bm;
     EXPECT_EQ(GetObject(HBitmap(), sizeof(BITMAP), &bm), 0);
-    EXPECT_EQ(GetObject(HBitmap::FromImage(Picture(8, 2, 2)), sizeof(BITMAP) - 1, &bm), 0);
+    EXPECT_EQ(GetObject(HBitmap::FromImage(TestPicture(8, 2, 2)), sizeof(BITMAP) - 1, &bm), 0);
 }
 
 TEST(HBitmap, KeepsItsPictureWhateverHappensToTheImageItCameFrom) {
-    QImage image = Picture(32, 4, 4);
+    QImage image = TestPicture(32, 4, 4);
     const QRgb before = image.pixel(1, 1);
     const HBitmap bitmap = HBitmap::FromImage(image);
     image.fill(Qt::black);
@@ -297,7 +269,7 @@ TEST(HBitmap, KeepsItsPictureWhateverHappensToTheImageItCameFrom) {
 
     Bitmap object;
     EXPECT_TRUE(object.Attach(bitmap));
-    EXPECT_FALSE(object.Attach(HBitmap::FromImage(Picture(8, 1, 1))));
+    EXPECT_FALSE(object.Attach(HBitmap::FromImage(TestPicture(8, 1, 1))));
     EXPECT_EQ(object.Detach(), bitmap);
     EXPECT_FALSE(object.GetSafeHandle());
     EXPECT_TRUE(bitmap);

@@ -19,6 +19,7 @@
 #include "platform/toolkit/Dialog.h"
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
+#include "tests/common/Offscreen.h"
 
 using namespace platform;
 
@@ -196,9 +197,7 @@ TEST(HelpBox, EscapeTheCloseBoxAndOkCloseTheBoxOnly) {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformUnlessAsked();
     QApplication app(argc, argv);
     PrepareToolkit();
     TestApp testApp;

@@ -19,6 +19,7 @@
 #include "platform/toolkit/Menu.h"
 #include "res/Resources.h"
 #include "snapshot/SaveDlg.h"
+#include "tests/common/Offscreen.h"
 
 using namespace platform;
 
@@ -326,10 +327,7 @@ TEST(MainWindow, ExitEndsTheModalRunWithOne) {
 }
 
 int main(int argc, char** argv) {
-    // Windows of their own, off any screen, unless a test run asks for another platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformUnlessAsked();
     QApplication app(argc, argv);
     PrepareToolkit();
     TestApp testApp;

@@ -7,11 +7,10 @@
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
+#include "tests/common/Offscreen.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformUnlessAsked();
     platform::CommandLine line;
     line.camera = "test";  // driver 0 is the test pattern
     platform::SetCommandLine(line);

@@ -5,12 +5,10 @@
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
+#include "tests/common/Offscreen.h"
 
 int main(int argc, char** argv) {
-    // Test discovery runs without the test environment; nothing here needs a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformUnlessAsked();
     QApplication app(argc, argv);
     platform::PrepareToolkit();
     platform::SetResources(&VistrelResources());

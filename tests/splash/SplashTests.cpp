@@ -23,6 +23,7 @@
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
 #include "splash/SplashWnd.h"
+#include "tests/common/Offscreen.h"
 
 using namespace platform;
 
@@ -420,9 +421,7 @@ TEST_F(SplashInputTest, APressOnTheSplashOrTheBackgroundOnlyHidesTheSplash) {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformUnlessAsked();
     QApplication app(argc, argv);
     PrepareToolkit();
     TestApp testApp;

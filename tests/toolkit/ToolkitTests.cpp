@@ -18,6 +18,7 @@
 #include "platform/toolkit/Menu.h"
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
+#include "tests/common/Offscreen.h"
 
 using namespace platform;
 
@@ -291,10 +292,7 @@ TEST(Handles, DeadHandlesStayDead) {
 }
 
 int main(int argc, char** argv) {
-    // Windows of their own, off any screen, unless a test run asks for another platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformUnlessAsked();
     QApplication app(argc, argv);
     PrepareToolkit();
     TestApp testApp;

@@ -3,11 +3,13 @@
 #include <dirent.h>
 #include <QImage>
 
+#include "Helpers.h"
 #include "platform/videocap/Formats.h"
 #include "platform/videocap/FrameDepth.h"
 #include "platform/videocap/V4l2Driver.h"
 
 using namespace platform::videocap;
+using testing_videocap::OpenDescriptors;
 
 namespace {
 
@@ -116,17 +118,6 @@ TEST(FrameAtDepth, EachDepthHasItsFormat) {
     QImage mono = FrameAtDepth(frame, 1);
     EXPECT_EQ(mono.format(), QImage::Format_Mono);
     EXPECT_EQ(mono.size(), frame.size());
-}
-
-int OpenDescriptors() {
-    int n = 0;
-    if (DIR* d = opendir("/proc/self/fd")) {
-        while (readdir(d)) {
-            ++n;
-        }
-        closedir(d);
-    }
-    return n;
 }
 
 // Nodes that are not capture devices: nothing connects, nothing stays open.

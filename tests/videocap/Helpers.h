@@ -1,8 +1,11 @@
 #pragma once
 
+#include <dirent.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -13,6 +16,18 @@
 namespace testing_videocap {
 
 using namespace platform;
+
+// How many file descriptors the process holds open.
+inline int OpenDescriptors() {
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (readdir(d)) {
+            ++n;
+        }
+        closedir(d);
+    }
+    return n;
+}
 
 // A plain top-level window for capture windows to live in.
 inline std::unique_ptr<Window> MakeParent() {

@@ -25,17 +25,6 @@ using videocap::Fourcc;
 
 namespace {
 
-int OpenDescriptors() {
-    int n = 0;
-    if (DIR* d = opendir("/proc/self/fd")) {
-        while (readdir(d)) {
-            ++n;
-        }
-        closedir(d);
-    }
-    return n;
-}
-
 std::optional<int> DeviceControl(std::uint32_t id) {
     v4l2::Fd fd = v4l2::Open("/dev/video0");
     return v4l2::GetControl(fd.get(), id);

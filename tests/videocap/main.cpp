@@ -4,11 +4,10 @@
 #include <cstdlib>
 
 #include "platform/toolkit/Application.h"
+#include "tests/common/Offscreen.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformUnlessAsked();
     // Driver 0 is the test pattern, except next to a real device (see VividTest).
     if (qEnvironmentVariableIsEmpty("VISTREL_VIVID")) {
         platform::CommandLine line;
