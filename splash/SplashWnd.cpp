@@ -54,7 +54,7 @@ void CSplashWnd::Show(unsigned timeoutMs, unsigned bitmapId, Window* owner) {
     std::string className = RegisterWndClass(0, IDC_ARROW, std::nullopt, HIcon());
     if (!c_pSplashWnd->CreateEx(0, className, "", WS_POPUP | WS_VISIBLE,
                                 {0, 0, bm.bmWidth, bm.bmHeight}, owner, 0)) {
-#ifdef VISTREL_DEBUG
+#ifdef DEBUG_TRACE
         std::fputs("Failed to create splash screen.\n", stderr);
 #endif
         delete c_pSplashWnd;

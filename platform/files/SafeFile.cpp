@@ -10,7 +10,7 @@
 
 #include "Paths.h"
 
-#ifdef VISTREL_DEBUG
+#ifdef DEBUG_TRACE
 #include <cstdio>
 #define FILES_TRACE(...) std::fprintf(stderr, "files: " __VA_ARGS__)
 #else

@@ -176,7 +176,7 @@ gboolean Stream::OnBusMessage(GstBus*, GstMessage* message, gpointer self) {
     auto* stream = static_cast<Stream*>(self);
     switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ERROR: {
-#ifdef VISTREL_DEBUG
+#ifdef DEBUG_TRACE
             GError* rawError = nullptr;
             gst_message_parse_error(message, &rawError, nullptr);
             GErrorPtr error(rawError);

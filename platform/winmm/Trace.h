@@ -2,7 +2,7 @@
 
 // Debug builds trace what the sound layer keeps silent.
 
-#ifdef VISTREL_DEBUG
+#ifdef DEBUG_TRACE
 #include <QLoggingCategory>
 Q_DECLARE_LOGGING_CATEGORY(lcWinmm)
 #define WINMM_TRACE(...) qCDebug(lcWinmm, __VA_ARGS__)

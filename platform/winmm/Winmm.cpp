@@ -16,7 +16,7 @@
 #include "Trace.h"
 #include "WaveOut.h"
 
-#ifdef VISTREL_DEBUG
+#ifdef DEBUG_TRACE
 Q_LOGGING_CATEGORY(lcWinmm, "platform.winmm")
 #endif
 
@@ -31,7 +31,7 @@ constexpr BOOL kNotDone = 0;
 class GstBackend final : public SoundBackend {
 public:
     GstBackend() : waves_(thread_), sequencers_(thread_) {
-#ifdef VISTREL_DEBUG
+#ifdef DEBUG_TRACE
         // Made before the back end, so that it outlives the audio thread's traces.
         lcWinmm();
 #endif

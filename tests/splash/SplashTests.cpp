@@ -293,7 +293,7 @@ TEST_F(SplashTest, APictureOrWindowFailureLeavesNoSplashAndALaterShowTriesAgain)
         StderrCapture err;
         CSplashWnd::Show(60000, IDB_SPLASH, &gone);
         EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr);
-#ifdef VISTREL_DEBUG
+#ifdef DEBUG_TRACE
         EXPECT_EQ(err.Text(), "Failed to create splash screen.\n");
 #else
         EXPECT_EQ(err.Text(), "");
