@@ -133,9 +133,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    CommandLine line;
-    line.camera = "test";
-    SetCommandLine(line);
+    platform::videocap::SetFirstDriverSource("test");
     QApplication app(argc, argv);
     PrepareToolkit();
     QTemporaryDir dir;

@@ -157,9 +157,7 @@ BENCHMARK(UiPerFrame<Ours>)->Name("ui/grab_and_copy")->Apply(Sizes);
 
 int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessAsked();
-    CommandLine line;
-    line.camera = "test";
-    SetCommandLine(line);
+    platform::videocap::SetFirstDriverSource("test");
     QApplication app(argc, argv);
     PrepareToolkit();
     gst_init(nullptr, nullptr);

@@ -78,9 +78,6 @@ std::optional<std::string> DriveRoot(char letter) {
         return WithoutTrailingSlashes(*mapped);
     }
     if (index == 'C' - 'A') {
-        if (const char* env = std::getenv("VISTREL_DRIVE_C"); env != nullptr && *env != '\0') {
-            return WithoutTrailingSlashes(env);
-        }
         return WithoutTrailingSlashes(HomeFolder());
     }
     return std::nullopt;

@@ -2,11 +2,10 @@
 
 // Windows-style paths on this file system. A drive letter names a root folder:
 // drive C: is the user's home folder unless the program maps it elsewhere
-// (MapDrive, fed from the command line's --drive C=DIR) or the environment
-// variable VISTREL_DRIVE_C names one; every other letter is unmapped until
-// mapped the same way. Each backslash becomes a slash. A path without a drive
-// is taken as it stands: relative to the current folder, or absolute when it
-// begins with a slash.
+// with MapDrive; every other letter is unmapped until mapped the same way.
+// Each backslash becomes a slash. A path without a drive is taken as it
+// stands: relative to the current folder, or absolute when it begins with a
+// slash.
 
 #include <optional>
 #include <string>
@@ -16,11 +15,11 @@
 
 namespace platform {
 
-// Maps a drive letter (either case) to a folder; this wins over the
-// environment. False, and nothing changed, for a non-letter or an empty folder.
+// Maps a drive letter (either case) to a folder. False, and nothing changed,
+// for a non-letter or an empty folder.
 bool MapDrive(char letter, std::string_view folder);
-// Takes one "X=DIR" mapping as the --drive option gives it. False, and nothing
-// changed, when it is not of that form.
+// Takes one mapping written "X=DIR". False, and nothing changed, when it is
+// not of that form.
 bool SetDriveMapping(std::string_view mapping);
 // Forgets every mapping MapDrive made.
 void ClearDriveMappings();

@@ -7,14 +7,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "Host.h"
 #include "Resources.h"
 #include "Window.h"
-#include "platform/files/Paths.h"
 
 namespace platform {
 
@@ -23,7 +20,7 @@ namespace {
 Application* g_app = nullptr;
 ColorRef g_dialogBackground = Rgb(240, 240, 240);
 ColorRef g_dialogText = Rgb(0, 0, 0);
-CommandLine g_commandLine;
+CommandLineInfo g_commandLineInfo;
 
 // Virtual-key codes of the keys the message records carry.
 WPARAM VirtualKey(const QKeyEvent* e) {
@@ -205,84 +202,6 @@ PostedMessages& Poster() {
     return poster;
 }
 
-void PrintUsage(std::FILE* out) {
-    std::fputs(
-        "Usage: vistrel [options]\n"
-        "\n"
-        "Options:\n"
-        "  --nosplash          start without the splash picture\n"
-        "  --camera SOURCE     the camera behind the first driver: 'test' for the built-in\n"
-        "                      test pattern (with a test tone as microphone), or a device\n"
-        "                      such as /dev/video2\n"
-        "  --drive X=DIR       map drive letter X to the folder DIR (drive C: is your home\n"
-        "                      folder unless this or VISTREL_DRIVE_C names another)\n"
-        "  --help              show this help and exit\n"
-        "  --version           show the version and exit\n",
-        out);
-}
-
-// Takes the layer's options out of argv; Qt's own options stay for Qt.
-// Returns -1 to go on, else the exit status.
-int ParseOptions(int& argc, char** argv, CommandLine* line) {
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            std::string prefix = std::string(name) + "=";
-            if (arg.rfind(prefix, 0) == 0) {
-                return argv[i] + prefix.size();
-            }
-            if (arg == name && i + 1 < argc) {
-                return argv[++i];
-            }
-            return nullptr;
-        };
-        if (arg == "--help" || arg == "-h") {
-            PrintUsage(stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            const ResourceTable* res = GetResources();
-            std::string product = res ? std::string(res->version.productName) : "";
-            std::string version = res ? std::string(res->version.productVersion) : "";
-            for (char& c : version) {
-                if (c == ',') {
-                    c = '.';
-                }
-            }
-            version.erase(std::remove(version.begin(), version.end(), ' '), version.end());
-            std::printf("%s %s\n", product.c_str(), version.c_str());
-            return 0;
-        }
-        if (arg == "--nosplash" || arg == "/nosplash" || arg == "-nosplash") {
-            line->noSplash = true;
-        } else if (arg.rfind("--camera", 0) == 0) {
-            const char* v = value("--camera");
-            if (!v) {
-                std::fprintf(stderr, "vistrel: --camera needs a source ('test' or a device)\n");
-                return 2;
-            }
-            line->camera = v;
-        } else if (arg.rfind("--drive", 0) == 0) {
-            const char* v = value("--drive");
-            if (!v || std::strlen(v) < 3 || v[1] != '=') {
-                std::fprintf(stderr, "vistrel: --drive needs a mapping such as C=/home/ana\n");
-                return 2;
-            }
-            line->drives.emplace_back(v);
-        } else if (arg.rfind("--", 0) == 0) {
-            std::fprintf(stderr, "vistrel: unknown option %s\n\n", arg.c_str());
-            PrintUsage(stderr);
-            return 2;
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    return -1;
-}
-
 }  // namespace
 
 Application::Application() {
@@ -309,7 +228,7 @@ const MessageMap* Application::GetMessageMap() const {
 }
 
 void Application::ParseCommandLine(CommandLineInfo& info) const {
-    info.m_bShowSplash = !g_commandLine.noSplash;
+    info = g_commandLineInfo;
 }
 
 void Application::SetDialogBkColor(ColorRef background, ColorRef text) {
@@ -340,11 +259,8 @@ ColorRef Application::DialogText() {
     return g_dialogText;
 }
 
-const CommandLine& GetCommandLine() {
-    return g_commandLine;
-}
-void SetCommandLine(CommandLine line) {
-    g_commandLine = std::move(line);
+void SetCommandLineInfo(const CommandLineInfo& info) {
+    g_commandLineInfo = info;
 }
 
 bool PreDispatchMessage(Msg* msg) {
@@ -390,22 +306,11 @@ int MessageBox(Window* owner, std::string_view text, std::string_view caption, U
 }
 
 int RunApplication(int argc, char** argv) {
-    CommandLine line;
-    if (int status = ParseOptions(argc, argv, &line); status >= 0) {
-        return status;
-    }
-    for (const std::string& drive : line.drives) {
-        if (!SetDriveMapping(drive)) {
-            std::fprintf(stderr, "vistrel: cannot map drive %s\n", drive.c_str());
-            return 2;
-        }
-    }
-    SetCommandLine(std::move(line));
     QApplication app(argc, argv);
     PrepareToolkit();
     Application* application = Application::Instance();
     if (!application) {
-        std::fputs("vistrel: no application object\n", stderr);
+        std::fputs("no application object\n", stderr);
         return 1;
     }
     if (!application->Startup()) {

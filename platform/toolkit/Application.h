@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "Message.h"
 #include "MessageMap.h"
@@ -14,11 +13,11 @@ class Window;
 
 // What the standard command-line parser fills in.
 struct CommandLineInfo {
-    bool m_bShowSplash = true;  // cleared by --nosplash
+    bool m_bShowSplash = true;
 };
 
-// The one application object. Construct it as a global; the layer's entry
-// point finds it and calls Startup. Startup returning false ends the process
+// The one application object. Construct it as a global; RunApplication finds
+// it and calls Startup. Startup returning false ends the process
 // without an event loop of its own.
 class Application {
 public:
@@ -53,18 +52,13 @@ protected:
     virtual const MessageMap* GetMessageMap() const;
 };
 
-// The command line as the entry point found it: options the layer knows
-// (--nosplash, --camera SOURCE, --drive X=DIR), for the parts that use them.
-struct CommandLine {
-    bool noSplash = false;
-    std::string camera;
-    std::vector<std::string> drives;
-};
-const CommandLine& GetCommandLine();
-void SetCommandLine(CommandLine line);
+// What ParseCommandLine reports. The program reads its own command line and
+// sets this before RunApplication; the default shows the splash.
+void SetCommandLineInfo(const CommandLineInfo& info);
 
-// The body of the entry point: makes the toolkit, handles --help and
-// --version, calls the application object's Startup and returns the exit status.
+// The body of the program's main(): makes the toolkit on what is left of the
+// command line, calls the application object's Startup and returns the exit
+// status.
 int RunApplication(int argc, char** argv);
 
 // Sets up the toolkit on a QApplication made by the caller: the style, and the

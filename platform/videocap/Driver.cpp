@@ -5,8 +5,8 @@
 
 #include "Log.h"
 
-Q_LOGGING_CATEGORY(lcVideocap, "vistrel.videocap",
-#ifdef VISTREL_DEBUG
+Q_LOGGING_CATEGORY(lcVideocap, "platform.videocap",
+#ifdef DEBUG_TRACE
                    QtDebugMsg
 #else
                    QtInfoMsg

@@ -112,10 +112,13 @@ private:
     QImage latest_;
 };
 
-// The drivers of this process, numbered from 0: the source the command line
-// (or VISTREL_CAMERA) names for driver 0 -- "test" for the test pattern, or a
-// device node -- then the video-capture devices in node order. Null for a
-// number that names no driver.
+// The source driver 0 stands for, set before the first DriverAt: "test" for
+// the test pattern, or a device node, which stays driver 0 even while absent
+// or busy. Empty (the default) leaves the numbering to the devices found.
+void SetFirstDriverSource(std::string source);
+
+// The drivers of this process, numbered from 0: the source set above, then the
+// video-capture devices in node order. Null for a number that names no driver.
 Driver* DriverAt(int index);
 
 // The GStreamer plugins a pipeline needs that are not installed, by name.

@@ -1,17 +1,20 @@
 #include <algorithm>
-#include <cstdlib>
 
 #include "Driver.h"
 #include "Log.h"
 #include "TestPattern.h"
 #include "V4l2Driver.h"
-#include "platform/toolkit/Application.h"
 
 namespace platform::videocap {
 
 namespace {
 
 bool g_gone = false;
+
+std::string& FirstSource() {
+    static std::string source;
+    return source;
+}
 
 class Registry {
 public:
@@ -23,12 +26,7 @@ public:
             return;
         }
         ready_ = true;
-        std::string camera = GetCommandLine().camera;
-        if (camera.empty()) {
-            if (const char* env = std::getenv("VISTREL_CAMERA")) {
-                camera = env;
-            }
-        }
+        const std::string& camera = FirstSource();
         if (camera == "test") {
             drivers_.push_back(std::make_unique<TestPatternDriver>());
         } else if (!camera.empty()) {
@@ -68,6 +66,10 @@ private:
 };
 
 }  // namespace
+
+void SetFirstDriverSource(std::string source) {
+    FirstSource() = std::move(source);
+}
 
 Driver* DriverAt(int index) {
     if (g_gone) {

@@ -59,9 +59,7 @@ TEST(CapSend, DrivesACaptureWindow) {
 
 int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessAsked();
-    CommandLine line;
-    line.camera = "test";
-    SetCommandLine(line);
+    platform::videocap::SetFirstDriverSource("test");
     QApplication app(argc, argv);
     PrepareToolkit();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,37 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/files/Paths.h"
+#include "tests/common/ScopedEnv.h"
 
 using namespace platform;
 
 namespace {
-
-// Sets an environment variable for one test, and puts it back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-            had_ = true;
-        }
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~ScopedEnv() { had_ ? ::setenv(name_, old_.c_str(), 1) : ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
 
 class Paths : public testing::Test {
 protected:
     void SetUp() override { ClearDriveMappings(); }
     void TearDown() override { ClearDriveMappings(); }
     ScopedEnv home_{"HOME", "/home/ana"};
-    ScopedEnv driveC_{"VISTREL_DRIVE_C", nullptr};
 };
 
 TEST_F(Paths, MapsWindowsPathsOntoFolders) {
@@ -67,16 +47,12 @@ TEST_F(Paths, MapsWindowsPathsOntoFolders) {
     }
 }
 
-TEST_F(Paths, DriveCIsHomeUnlessTheEnvironmentOrTheCommandLineSaysOtherwise) {
+TEST_F(Paths, DriveCIsHomeUntilMapped) {
     EXPECT_EQ(DriveRoot('C'), "/home/ana");
-    {
-        ScopedEnv env("VISTREL_DRIVE_C", "/srv/shots/");
-        EXPECT_EQ(DriveRoot('C'), "/srv/shots");
-        ASSERT_TRUE(SetDriveMapping("C=/mnt/c"));
-        EXPECT_EQ(DriveRoot('c'), "/mnt/c") << "the command line wins";
-        ClearDriveMappings();
-        EXPECT_EQ(DriveRoot('C'), "/srv/shots");
-    }
+    ASSERT_TRUE(SetDriveMapping("C=/mnt/c/"));
+    EXPECT_EQ(DriveRoot('c'), "/mnt/c");
+    ClearDriveMappings();
+    EXPECT_EQ(DriveRoot('C'), "/home/ana");
     EXPECT_EQ(DriveRoot('D'), std::nullopt);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Menu.h"
+#include "platform/videocap/Driver.h"
 #include "res/Resources.h"
 #include "snapshot/SaveDlg.h"
 #include "tests/common/Offscreen.h"
@@ -250,9 +251,7 @@ TEST(LivePicture, AutomaticStartRestartsAnEarlierPreviewWithANewWindow) {
 // Without a camera, the picture shows whatever bitmap the clipboard holds; none
 // of what another program may leave there stalls or breaks a tick.
 TEST(LivePicture, ForeignClipboardContents) {
-    CommandLine noCamera;
-    noCamera.camera = "/dev/null";
-    SetCommandLine(noCamera);
+    platform::videocap::SetFirstDriverSource("/dev/null");
 
     QImage indexed(40, 30, QImage::Format_Indexed8);
     indexed.setColorCount(2);
@@ -333,9 +332,7 @@ int main(int argc, char** argv) {
     TestApp testApp;
     testApp.SetDialogBkColor(Rgb(50, 50, 200), Rgb(190, 190, 190));
     SetResources(&VistrelResources());
-    CommandLine line;
-    line.camera = "test";
-    SetCommandLine(line);
+    platform::videocap::SetFirstDriverSource("test");
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

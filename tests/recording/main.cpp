@@ -6,15 +6,14 @@
 
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Resources.h"
+#include "platform/videocap/Driver.h"
 #include "res/Resources.h"
 #include "tests/common/Offscreen.h"
 
 int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessAsked();
-    platform::CommandLine line;
-    line.camera = "test";  // driver 0 is the test pattern
-    platform::SetCommandLine(line);
-    gst_init(&argc, &argv);  // for the cameras the tests make themselves
+    platform::videocap::SetFirstDriverSource("test");  // driver 0 is the test pattern
+    gst_init(&argc, &argv);                            // for the cameras the tests make themselves
     QApplication app(argc, argv);
     platform::PrepareToolkit();
     platform::SetResources(&VistrelResources());

@@ -4,15 +4,14 @@
 #include <cstdlib>
 
 #include "platform/toolkit/Application.h"
+#include "platform/videocap/Driver.h"
 #include "tests/common/Offscreen.h"
 
 int main(int argc, char** argv) {
     UseOffscreenPlatformUnlessAsked();
     // Driver 0 is the test pattern, except next to a real device (see VividTest).
     if (qEnvironmentVariableIsEmpty("VISTREL_VIVID")) {
-        platform::CommandLine line;
-        line.camera = "test";
-        platform::SetCommandLine(line);
+        platform::videocap::SetFirstDriverSource("test");
     }
     QApplication app(argc, argv);
     platform::PrepareToolkit();
