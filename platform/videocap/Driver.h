@@ -121,6 +121,11 @@ void SetFirstDriverSource(std::string source);
 // video-capture devices in node order. Null for a number that names no driver.
 Driver* DriverAt(int index);
 
+// Forgets every driver, so that the next DriverAt makes them afresh from the
+// source set then and the devices there. Nothing may hold a driver meanwhile:
+// for tests, between capture windows.
+void ResetDrivers();
+
 // The GStreamer plugins a pipeline needs that are not installed, by name.
 std::vector<std::string> MissingFactories(const std::vector<const char*>& factories);
 

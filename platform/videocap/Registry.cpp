@@ -35,7 +35,6 @@ public:
         }
         Rescan();
     }
-    ~Registry() { g_gone = true; }
 
     Driver* At(int index) {
         if (!ready_ || index < 0) {
@@ -65,6 +64,21 @@ private:
     std::vector<std::unique_ptr<Driver>> drivers_;
 };
 
+// Made on first use; at exit, the drivers go while DriverAt already answers
+// null, so that nothing they end looks one up again.
+struct Holder {
+    ~Holder() {
+        g_gone = true;
+        registry.reset();
+    }
+    std::unique_ptr<Registry> registry;
+};
+
+Holder& TheHolder() {
+    static Holder holder;
+    return holder;
+}
+
 }  // namespace
 
 void SetFirstDriverSource(std::string source) {
@@ -75,8 +89,18 @@ Driver* DriverAt(int index) {
     if (g_gone) {
         return nullptr;  // the process is ending
     }
-    static Registry registry;
-    return registry.At(index);
+    std::unique_ptr<Registry>& registry = TheHolder().registry;
+    if (!registry) {
+        registry = std::make_unique<Registry>();
+    }
+    return registry->At(index);
+}
+
+void ResetDrivers() {
+    std::unique_ptr<Registry> old = std::move(TheHolder().registry);
+    g_gone = true;  // as at exit, while the old drivers go
+    old.reset();
+    g_gone = false;
 }
 
 }  // namespace platform::videocap

@@ -251,7 +251,15 @@ TEST(LivePicture, AutomaticStartRestartsAnEarlierPreviewWithANewWindow) {
 // Without a camera, the picture shows whatever bitmap the clipboard holds; none
 // of what another program may leave there stalls or breaks a tick.
 TEST(LivePicture, ForeignClipboardContents) {
-    platform::videocap::SetFirstDriverSource("/dev/null");
+    // Driver 0 a node that is no camera, for this test alone.
+    struct NoCamera {
+        NoCamera() { Use("/dev/null"); }
+        ~NoCamera() { Use("test"); }
+        static void Use(const char* source) {
+            platform::videocap::SetFirstDriverSource(source);
+            platform::videocap::ResetDrivers();
+        }
+    } noCamera;
 
     QImage indexed(40, 30, QImage::Format_Indexed8);
     indexed.setColorCount(2);
