@@ -26,8 +26,7 @@ HRESULT Fail(SaveFailure* failure, std::string where, std::string reason) {
 
 // Where a file that was never created would have gone.
 std::string Where(const char* fileName) {
-    NativePath native = MapPath(fileName);
-    return native.error ? std::string(fileName) : std::move(native.path);
+    return DisplayPath(fileName);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ std::string Reason(const FileError& error) {
             return std::string("drive ") + error.drive + ": is not mapped to a folder";
         case FileError::Kind::InvalidName:
             return "that is not a valid file name";
+        case FileError::Kind::ControlCharacter:
+            return "the name contains a line break or another control character";
         case FileError::Kind::Other:
             break;
     }

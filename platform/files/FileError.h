@@ -10,12 +10,13 @@ namespace platform {
 struct FileError {
     enum class Kind {
         None,
-        MissingFolder,  // a folder on the way does not exist
-        NoPermission,   // no right to write there (or a read-only file system)
-        DiskFull,       // no space left, or the quota is used up
-        UnmappedDrive,  // a drive letter that names no folder
-        InvalidName,    // empty, too long, or not a file name at all
-        Other,          // anything else; `errnum` says what
+        MissingFolder,     // a folder on the way does not exist
+        NoPermission,      // no right to write there (or a read-only file system)
+        DiskFull,          // no space left, or the quota is used up
+        UnmappedDrive,     // a drive letter that names no folder
+        InvalidName,       // empty, too long, or not a file name at all
+        ControlCharacter,  // a line break, tab or other control character in the name
+        Other,             // anything else; `errnum` says what
     };
 
     Kind kind = Kind::None;

@@ -37,6 +37,48 @@ std::string HomeFolder() {
     return "/";
 }
 
+// A byte of a C0 or C1 control character (C1 ones in their UTF-8 form, whose
+// first byte is 0xC2), or DEL.
+bool IsControl(std::string_view text, std::size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) {
+        return true;
+    }
+    return c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
+// "/a/./b/../c" -> "/a/c", never climbing above the first slash; a trailing
+// slash stays, so that a path naming a folder still does.
+std::string WithinRoot(const std::string& rest) {
+    std::vector<std::string> parts;
+    std::size_t start = 1;
+    while (start <= rest.size()) {
+        std::size_t end = rest.find('/', start);
+        if (end == std::string::npos) {
+            end = rest.size();
+        }
+        const std::string part = rest.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string result;
+    for (const std::string& part : parts) {
+        result += "/" + part;
+    }
+    const bool folder = rest.back() == '/' || rest.ends_with("/.") || rest.ends_with("/..");
+    if (result.empty() || folder) {
+        result += "/";
+    }
+    return result;
+}
+
 // Drops trailing slashes, except the one that is the whole root.
 std::string WithoutTrailingSlashes(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') {
@@ -89,6 +131,12 @@ NativePath MapPath(std::string_view path) {
         result.error.kind = FileError::Kind::InvalidName;
         return result;
     }
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (IsControl(path, i)) {
+            result.error.kind = FileError::Kind::ControlCharacter;
+            return result;
+        }
+    }
     std::string rest(path);
     for (char& c : rest) {
         if (c == '\\') {
@@ -106,11 +154,32 @@ NativePath MapPath(std::string_view path) {
         if (rest.empty() || rest.front() != '/') {
             rest.insert(rest.begin(), '/');
         }
+        // As on the system these paths come from, ".." stops at the drive's root.
+        rest = WithinRoot(rest);
         result.path = *root == "/" ? rest : *root + rest;
         return result;
     }
     result.path = std::move(rest);
     return result;
+}
+
+std::string DisplayPath(std::string_view path) {
+    // The replacement character, which every desktop font has; the control
+    // pictures (U+2400...) are missing from the common ones.
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::string shown;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (!IsControl(path, i)) {
+            shown += path[i];
+            continue;
+        }
+        if (static_cast<unsigned char>(path[i]) == 0xC2) {
+            ++i;  // the second byte of a C1 control
+        }
+        shown += kReplacement;
+    }
+    const NativePath native = MapPath(shown);
+    return native.error ? shown : native.path;
 }
 
 }  // namespace platform

@@ -3,9 +3,11 @@
 // Windows-style paths on this file system. A drive letter names a root folder:
 // drive C: is the user's home folder unless the program maps it elsewhere
 // with MapDrive; every other letter is unmapped until mapped the same way.
-// Each backslash becomes a slash. A path without a drive is taken as it
-// stands: relative to the current folder, or absolute when it begins with a
-// slash.
+// Each backslash becomes a slash, and ".." never climbs above a drive's root
+// ("C:\..\x" is "C:\x"). A path without a drive is taken as it stands:
+// relative to the current folder, or absolute when it begins with a slash. No
+// path may hold a control character (a line break, a tab, ...): such a name
+// would hide what it is.
 
 #include <optional>
 #include <string>
@@ -29,12 +31,16 @@ std::optional<std::string> DriveRoot(char letter);
 
 struct NativePath {
     std::string path;  // the path on this system; empty on failure
-    FileError error;   // UnmappedDrive or InvalidName
+    FileError error;   // UnmappedDrive, InvalidName or ControlCharacter
 };
 
 // "C:\pics\cat.bmp" -> "<root of C>/pics/cat.bmp"; "pics\cat.bmp" ->
 // "pics/cat.bmp". A drive without a backslash after it ("C:cat.bmp") counts
 // from the drive's root, since there is no current folder per drive here.
 NativePath MapPath(std::string_view path);
+
+// The path as a message shows it: mapped where it can be, with each control
+// character shown as the replacement character (U+FFFD).
+std::string DisplayPath(std::string_view path);
 
 }  // namespace platform

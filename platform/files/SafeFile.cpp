@@ -68,7 +68,7 @@ SafeFile SafeFile::Create(std::string_view path) {
     SafeFile file;
     NativePath native = MapPath(path);
     if (native.error) {
-        file.where_ = std::string(path);
+        file.where_ = DisplayPath(path);
         file.error_ = native.error;
         return file;
     }

@@ -37,7 +37,7 @@ public:
     // Why the last step failed (Kind::None while all is well).
     const FileError& Error() const { return error_; }
     // Where the file goes, for messages: the native path, or the path as it
-    // was given when it could not be mapped.
+    // was given when it could not be mapped (see DisplayPath).
     const std::string& Where() const { return where_; }
 
     // Writes all of `data`, or fails.

@@ -37,6 +37,25 @@ TEST_F(Paths, MapsWindowsPathsOntoFolders) {
         {"\\tmp\\x.bmp", "/tmp/x.bmp", FileError::Kind::None, 0},
         {"1:\\x.bmp", "1:/x.bmp", FileError::Kind::None, 0},
         {"", "", FileError::Kind::InvalidName, 0},
+        // ".." stops at the drive's root, as "." and doubled separators vanish.
+        {"C:\\..\\outside\\y.bmp", "/home/ana/outside/y.bmp", FileError::Kind::None, 0},
+        {"C:..\\..\\y.bmp", "/home/ana/y.bmp", FileError::Kind::None, 0},
+        {"C:\\pics\\..\\..\\..\\y.bmp", "/home/ana/y.bmp", FileError::Kind::None, 0},
+        {"C:\\a\\.\\b\\\\..\\y.bmp", "/home/ana/a/y.bmp", FileError::Kind::None, 0},
+        {"R:\\..\\etc\\y.bmp", "/etc/y.bmp", FileError::Kind::None, 0},
+        {"C:\\pics\\..", "/home/ana/", FileError::Kind::None, 0},
+        {"C:\\a..b\\...", "/home/ana/a..b/...", FileError::Kind::None, 0},
+        // Paths without a drive are the system's own, ".." and all.
+        {"..\\y.bmp", "../y.bmp", FileError::Kind::None, 0},
+        {"/tmp/../y.bmp", "/tmp/../y.bmp", FileError::Kind::None, 0},
+        // A name that hides a character is no name.
+        {"C:\\pic\nx.bmp", "", FileError::Kind::ControlCharacter, 0},
+        {"pic\rx.bmp", "", FileError::Kind::ControlCharacter, 0},
+        {"/tmp/pic\tx.bmp", "", FileError::Kind::ControlCharacter, 0},
+        {"pic\x7f.bmp", "", FileError::Kind::ControlCharacter, 0},
+        {"pic\xc2\x85.bmp", "", FileError::Kind::ControlCharacter, 0},
+        {"C:\\caf\xc3\xa9 \xc2\xa0.bmp", "/home/ana/caf\xc3\xa9 \xc2\xa0.bmp",
+         FileError::Kind::None, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -45,6 +64,14 @@ TEST_F(Paths, MapsWindowsPathsOntoFolders) {
         EXPECT_EQ(mapped.error.kind, c.error);
         EXPECT_EQ(mapped.error.drive, c.drive);
     }
+}
+
+TEST_F(Paths, MessagesShowControlCharactersAsReplacementCharacters) {
+    EXPECT_EQ(DisplayPath("C:\\pic\nx\t.bmp"), "/home/ana/pic\uFFFDx\uFFFD.bmp");
+    EXPECT_EQ(DisplayPath("a\x7f\xc2\x85"
+                          "b"),
+              "a\uFFFD\uFFFDb");
+    EXPECT_EQ(DisplayPath("Q:\\x\n"), "Q:\\x\uFFFD") << "unmapped: as typed";
 }
 
 TEST_F(Paths, DriveCIsHomeUntilMapped) {

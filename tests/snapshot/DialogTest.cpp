@@ -156,6 +156,14 @@ TEST_F(SaveDialog, AFailedSaveSaysWhyAndTheSnapshotStaysSaveable) {
     EXPECT_EQ(Press(IDC_YES), "Could not save D:\\pic.bmp: drive D: is not mapped to a folder.");
     EXPECT_TRUE(dlg.m_bMayOpen);
 
+    // A pasted line break: refused, and shown where it is.
+    Save();
+    dlg.SetDlgItemText(IDC_NAME, "pic\nx");
+    EXPECT_EQ(Press(IDC_YES), "Could not save " + folder.Path() +
+                                  "/pic\uFFFDx.bmp: the name contains a line break or another "
+                                  "control character.");
+    EXPECT_TRUE(dlg.m_bMayOpen);
+
     Save();
     dlg.SetDlgItemText(IDC_NAME, "pic");
     EXPECT_EQ(Press(IDC_YES), "");
