@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -197,6 +198,71 @@ public:
     }
 };
 
+// Lines of a message break only at blanks and a few signs, so a long path
+// would run past the box. In a word too long for a line, an invisible break
+// opportunity goes after each folder separator and into every long run
+// without one.
+constexpr qsizetype kLongWord = 60;
+constexpr qsizetype kUnbrokenRun = 40;
+constexpr QChar kMayBreakHere = QChar(0x200B);  // zero width space
+
+QString BreakableWord(QStringView word) {
+    if (word.size() <= kLongWord) {
+        return word.toString();
+    }
+    QString result;
+    qsizetype run = 0;
+    for (const QChar c : word) {
+        if (++run > kUnbrokenRun) {
+            result += kMayBreakHere;
+            run = 1;
+        }
+        result += c;
+        if (c == u'\\' || c == u'/') {
+            result += kMayBreakHere;
+            run = 0;
+        }
+    }
+    return result;
+}
+
+QString BreakableText(const QString& text) {
+    QString result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i].isSpace()) {
+            result += BreakableWord(QStringView(text).mid(start, i - start));
+            if (i < text.size()) {
+                result += text[i];
+            }
+            start = i + 1;
+        }
+    }
+    return result;
+}
+
+// Ctrl+C on a message box copies its text as it was given, without the marks
+// that let it break.
+class CopiesPlainText : public QObject {
+public:
+    CopiesPlainText(QWidget* box, QString text) : box_(box), text_(std::move(text)) {
+        box_->installEventFilter(this);
+    }
+    ~CopiesPlainText() override { box_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(text_);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* box_;
+    QString text_;
+};
+
 PostedMessages& Poster() {
     static PostedMessages poster;
     return poster;
@@ -291,7 +357,11 @@ int MessageBox(Window* owner, std::string_view text, std::string_view caption, U
     QWidget* parent = owner && IsWindow(owner->GetSafeHwnd()) ? owner->Widget() : nullptr;
     QMessageBox box(parent);
     box.setIcon(QMessageBox::NoIcon);
-    box.setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    // A file name is shown as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    const QString plain = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    box.setText(BreakableText(plain));
+    CopiesPlainText copies(&box, plain);
     std::string title = caption.empty() && g_app ? g_app->AppName() : std::string(caption);
     box.setWindowTitle(QString::fromStdString(title));
     box.setStandardButtons(QMessageBox::Ok);

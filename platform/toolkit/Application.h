@@ -71,7 +71,8 @@ bool PreDispatchMessage(Msg* msg);
 // Queues a message; it passes the pre-dispatch hook, then is sent.
 void PostMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Message boxes.
+// Message boxes. Long lines break where a path's folders meet, so that a long
+// path stays inside the box.
 inline constexpr UINT MB_OK = 0;
 int MessageBox(Window* owner, std::string_view text, std::string_view caption = {},
                UINT type = MB_OK);

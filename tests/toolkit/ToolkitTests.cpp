@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 
@@ -277,6 +281,47 @@ TEST(WindowMenu, StandardEntriesThenAppendedOnes) {
         EXPECT_EQ(menu->GetItem(menu->GetMenuItemCount() - 2).flags, MF_SEPARATOR);
         EXPECT_EQ(menu->GetItem(menu->GetMenuItemCount() - 1).id, 16u);
     });
+}
+
+TEST(MessageBox, ALongPathWrapsInsideTheBoxAndCopiesAsItWas) {
+    const std::string texts[] = {
+        "Could not save D:\\pics\\holidays2026\\summerbythelakewiththewholefamily\\"
+        "verylongfoldernamewithoutanyspaces\\snapshot.bmp: drive D: is not mapped to a folder.",
+        "Could not save /home/ana/" + std::string(200, 'n') +
+            ".bmp: that is not a valid file name.",
+        "Could not save D:\\pic.bmp: drive D: is not mapped to a folder.",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        int widest = 0, room = 0, boxWidth = 0;
+        QString copied;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_TRUE(label);
+            // The text laid out as the label lays it out.
+            room = label->contentsRect().width();
+            QTextLayout layout(label->text(), label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(room);
+                widest = std::max(widest, int(std::ceil(line.naturalTextWidth())));
+            }
+            layout.endLayout();
+            boxWidth = box->width();
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            box->accept();
+        });
+        MessageBox(nullptr, text);
+        EXPECT_LE(widest, room) << "a line runs past the box";
+        EXPECT_LE(boxWidth, QGuiApplication::primaryScreen()->availableGeometry().width());
+        EXPECT_EQ(copied.toStdString(), text);
+    }
 }
 
 TEST(Handles, DeadHandlesStayDead) {
