@@ -7,7 +7,7 @@
 #include "capture/Capture.h"
 #include "platform/toolkit/Application.h"
 #include "platform/videocap/Driver.h"
-#include "tests/common/Offscreen.h"
+#include "tests/common/ProgramSetUp.h"
 
 using namespace platform;
 
@@ -57,11 +57,8 @@ TEST(CapSend, DrivesACaptureWindow) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    UseOffscreenPlatformUnlessAsked();
-    platform::videocap::SetFirstDriverSource("test");
-    QApplication app(argc, argv);
-    PrepareToolkit();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace {
+
+const bool kSetUp = ProgramSetUp([] { platform::videocap::SetFirstDriverSource("test"); });
+
+}  // namespace

@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TempFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/files/SafeFile.h"
+#include "tests/common/TempFolder.h"
 
 using namespace platform;
 

@@ -19,7 +19,7 @@
 #include "platform/toolkit/Dialog.h"
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
-#include "tests/common/Offscreen.h"
+#include "tests/common/ProgramSetUp.h"
 
 using namespace platform;
 
@@ -196,12 +196,9 @@ TEST(HelpBox, EscapeTheCloseBoxAndOkCloseTheBoxOnly) {
     Application::Instance()->m_pMainWnd = nullptr;
 }
 
-int main(int argc, char** argv) {
-    UseOffscreenPlatformUnlessAsked();
-    QApplication app(argc, argv);
-    PrepareToolkit();
-    TestApp testApp;
-    SetResources(&VistrelResources());
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace {
+
+TestApp testApp;
+const bool kSetUp = ProgramSetUp([] { SetResources(&VistrelResources()); });
+
+}  // namespace

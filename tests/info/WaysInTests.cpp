@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "mainwnd/VistrelDlg.h"
 #include "platform/toolkit/Application.h"
 #include "res/resource.h"
+#include "tests/common/TempFolder.h"
 #include "tests/sound/RecordingBackend.h"
 
 using namespace platform;
@@ -36,14 +36,12 @@ bool CheerPlayed(const std::vector<std::string>& log) {
 
 TEST(WaysIn, EachOpensItsBoxWithOrWithoutTheCheer) {
     // The sound effects are looked up in the current directory.
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    TempFolder dir;
     for (const char* name : {"hi.wav", "cheer.wav"}) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        WriteFile(dir / name, "");
     }
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    QDir::setCurrent(QString::fromStdString(dir.Path()));
     vtest::RecordingBackend sounds;
     struct Case {
         const char* how;

@@ -20,7 +20,7 @@
 #include "platform/videocap/Driver.h"
 #include "res/Resources.h"
 #include "snapshot/SaveDlg.h"
-#include "tests/common/Offscreen.h"
+#include "tests/common/ProgramSetUp.h"
 
 using namespace platform;
 
@@ -333,15 +333,14 @@ TEST(MainWindow, ExitEndsTheModalRunWithOne) {
     EXPECT_EQ(dlg.m_pTimeDlg, nullptr);
 }
 
-int main(int argc, char** argv) {
-    UseOffscreenPlatformUnlessAsked();
-    QApplication app(argc, argv);
-    PrepareToolkit();
-    TestApp testApp;
+namespace {
+
+TestApp testApp;
+const bool kSetUp = ProgramSetUp([] {
     testApp.SetDialogBkColor(Rgb(50, 50, 200), Rgb(190, 190, 190));
     SetResources(&VistrelResources());
     platform::videocap::SetFirstDriverSource("test");
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+});
+
+}  // namespace

@@ -9,11 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <optional>
 #include <string>
 
 #include "platform/files/Paths.h"
+#include "tests/common/TempFolder.h"
 
 namespace testing_recording {
 
@@ -89,12 +89,15 @@ inline std::optional<std::array<int, 3>> CentreOfFirstFrame(const QString& path)
 // Drive C: in a folder of its own for as long as this lives.
 class DriveC {
 public:
-    DriveC() { platform::MapDrive('C', dir_.path().toStdString()); }
+    DriveC() { platform::MapDrive('C', dir_.Path()); }
     ~DriveC() { platform::ClearDriveMappings(); }
-    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QString Path(const QString& name) const {
+        return QString::fromStdString(dir_ / name.toStdString());
+    }
     // The names in the folder, hidden ones too.
     QStringList Files() const {
-        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(QString::fromStdString(dir_.Path()))
+            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     void Write(const QString& name, const QByteArray& data) const {
         QFile f(Path(name));
@@ -107,7 +110,7 @@ public:
     }
 
 private:
-    QTemporaryDir dir_;
+    TempFolder dir_;
 };
 
 }  // namespace testing_recording

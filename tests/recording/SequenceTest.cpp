@@ -249,19 +249,21 @@ TEST_F(SequenceTest, FailuresSaySoAndKeepTheOldMovie) {
 class SmallDisk {
 public:
     SmallDisk() {
-        mounted_ = dir_.isValid() && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k",
-                                                                 "tmpfs", dir_.path()}) == 0;
+        mounted_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs",
+                                               QString::fromStdString(dir_.Path())}) == 0;
     }
     ~SmallDisk() {
         if (mounted_) {
-            QProcess::execute("umount", {dir_.path()});
+            QProcess::execute("umount", {QString::fromStdString(dir_.Path())});
         }
     }
     bool Mounted() const { return mounted_; }
-    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QString Path(const QString& name) const {
+        return QString::fromStdString(dir_ / name.toStdString());
+    }
 
 private:
-    QTemporaryDir dir_;
+    TempFolder dir_;
     bool mounted_ = false;
 };
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "TempFolder.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Dib.h"
 #include "platform/graphics/Gdi.h"
+#include "tests/common/TempFolder.h"
 #include "tests/common/TestPicture.h"
 
 // The memory context SAVE hands the writer, with the frame selected.

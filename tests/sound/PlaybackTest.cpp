@@ -107,14 +107,14 @@ TEST_F(PlaybackTest, AWaveStartedJustBeforeTheProcessEndsPlaysToItsEnd) {
 }
 
 TEST(NoSoundServer, PlayAndStopAreSilentAndDoNotHang) {
-    vtest::TempDir dir;
-    const std::string tune = (dir.Path() / "tune.mid").string();
-    const std::string output = (dir.Path() / "output.txt").string();
+    TempFolder dir;
+    const std::string tune = dir / "tune.mid";
+    const std::string output = dir / "output.txt";
     ASSERT_TRUE(vtest::WriteMidiFile(tune));
     vtest::ChildProcess probe;
     ASSERT_TRUE(probe.Start({VTEST_PROBE, VTEST_SOUNDS_DIR "/hi.wav", "wait:700", tune, "wait:700",
                              "stop", VTEST_SOUNDS_DIR "/goodbye.wav"},
-                            {"PULSE_SERVER=unix:" + (dir.Path() / "nowhere").string(),
+                            {"PULSE_SERVER=unix:" + (dir / "nowhere"),
                              // Debug builds' own traces are not the noise looked for.
                              "QT_LOGGING_RULES=platform.winmm.debug=false"},
                             output));

@@ -34,6 +34,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/common/TempFolder.h"
+
 namespace vtest {
 
 // A child process, ended (SIGTERM, then SIGKILL) and reaped when the object goes.
@@ -140,49 +142,23 @@ private:
     int status_ = -1;
 };
 
-// A temporary directory, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vtest-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) {
-            path_ = pattern;
-        }
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code error;
-        if (!path_.empty()) {
-            std::filesystem::remove_all(path_, error);
-        }
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 class PulseServer {
 public:
     explicit PulseServer(std::string sinkName = "vtest") : sink_(std::move(sinkName)) {}
 
     bool Start() {
-        if (dir_.Path().empty()) {
-            return Fail("no temporary directory");
-        }
-        const auto runtime = dir_.Path() / "runtime";
-        const auto home = dir_.Path() / "home";
+        const auto runtime = dir_ / "runtime";
+        const auto home = dir_ / "home";
         std::filesystem::create_directories(runtime);
         std::filesystem::create_directories(home);
         ::chmod(runtime.c_str(), 0700);
-        socket_ = (dir_.Path() / "native").string();
+        socket_ = dir_ / "native";
         // Only the server lives in the temporary home; clients keep their own
         // (GStreamer's plugin cache, the program's files) and need no cookie.
-        const std::vector<std::string> serverEnvironment = {"XDG_RUNTIME_DIR=" + runtime.string(),
-                                                            "HOME=" + home.string()};
+        const std::vector<std::string> serverEnvironment = {"XDG_RUNTIME_DIR=" + runtime,
+                                                            "HOME=" + home};
         environment_ = {"PULSE_SERVER=unix:" + socket_, "PULSE_SINK=" + sink_};
-        log_ = (dir_.Path() / "pulseaudio.log").string();
+        log_ = dir_ / "pulseaudio.log";
         if (!daemon_.Start(
                 {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
                  "--load=module-null-sink norewinds=1 sink_name=" + sink_,
@@ -212,7 +188,7 @@ public:
         }
     }
     const std::string& Sink() const { return sink_; }
-    const std::filesystem::path& Directory() const { return dir_.Path(); }
+    std::filesystem::path Directory() const { return dir_.Path(); }
     const std::string& Error() const { return error_; }
 
 private:
@@ -222,7 +198,7 @@ private:
     }
 
     std::string sink_;
-    TempDir dir_;
+    TempFolder dir_;
     std::string socket_;
     std::string log_;
     std::vector<std::string> environment_;

@@ -44,7 +44,7 @@ protected:
         std::ofstream(path) << "x";
     }
 
-    vtest::TempDir dir_;
+    TempFolder dir_;
     fs::path old_;
     vtest::RecordingBackend backend_;
     CSoundPlayer player_;

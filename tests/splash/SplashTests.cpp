@@ -23,7 +23,7 @@
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
 #include "splash/SplashWnd.h"
-#include "tests/common/Offscreen.h"
+#include "tests/common/ProgramSetUp.h"
 
 using namespace platform;
 
@@ -420,14 +420,14 @@ TEST_F(SplashInputTest, APressOnTheSplashOrTheBackgroundOnlyHidesTheSplash) {
     }
 }
 
-int main(int argc, char** argv) {
-    UseOffscreenPlatformUnlessAsked();
-    QApplication app(argc, argv);
-    PrepareToolkit();
-    TestApp testApp;
+namespace {
+
+TestApp testApp;
+ResourceTable resources;
+const bool kSetUp = ProgramSetUp([] {
     const ResourceTable& vistrel = VistrelResources();
-    const ResourceTable resources{kDialogs, {}, vistrel.bitmaps, vistrel.icons, {}};
+    resources = {kDialogs, {}, vistrel.bitmaps, vistrel.icons, {}};
     SetResources(&resources);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+});
+
+}  // namespace

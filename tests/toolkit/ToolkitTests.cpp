@@ -22,7 +22,7 @@
 #include "platform/toolkit/Menu.h"
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
-#include "tests/common/Offscreen.h"
+#include "tests/common/ProgramSetUp.h"
 
 using namespace platform;
 
@@ -336,13 +336,12 @@ TEST(Handles, DeadHandlesStayDead) {
     EXPECT_FALSE(IsWindow(Hwnd()));
 }
 
-int main(int argc, char** argv) {
-    UseOffscreenPlatformUnlessAsked();
-    QApplication app(argc, argv);
-    PrepareToolkit();
-    TestApp testApp;
+namespace {
+
+TestApp testApp;
+const bool kSetUp = ProgramSetUp([] {
     g_testApp = &testApp;
     SetResources(&g_testResources);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+});
+
+}  // namespace

@@ -45,12 +45,12 @@ protected:
     }
     void TearDown() override { mciSendStringA("close all", nullptr, 0, nullptr); }
 
-    std::string Path(const char* name) const { return (dir_.Path() / name).string(); }
+    std::string Path(const char* name) const { return dir_ / name; }
     static MCIERROR Send(const std::string& command) {
         return mciSendStringA(command.c_str(), nullptr, 0, nullptr);
     }
 
-    vtest::TempDir dir_;
+    TempFolder dir_;
 };
 
 TEST_F(WinmmTest, AnswersWhatItCannotDoWithAnError) {

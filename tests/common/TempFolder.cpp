@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 #include <sched.h>
 #include <sys/mount.h>

@@ -1,0 +1,16 @@
+#include <gst/gst.h>
+
+#include "platform/toolkit/Resources.h"
+#include "platform/videocap/Driver.h"
+#include "res/Resources.h"
+#include "tests/common/ProgramSetUp.h"
+
+namespace {
+
+const bool kSetUp = ProgramSetUp([] {
+    platform::videocap::SetFirstDriverSource("test");  // driver 0 is the test pattern
+    gst_init(nullptr, nullptr);                        // for the cameras the tests make themselves
+    platform::SetResources(&VistrelResources());
+});
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "platform/toolkit/Resources.h"
+#include "res/Resources.h"
+#include "tests/common/ProgramSetUp.h"
+
+namespace {
+
+const bool kSetUp = ProgramSetUp([] { platform::SetResources(&VistrelResources()); });
+
+}  // namespace
