@@ -19,12 +19,12 @@
 #include <memory>
 #include <thread>
 
+#include "platform/gst/Gst.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Window.h"
 #include "platform/videocap/CaptureWindow.h"
 #include "platform/videocap/Driver.h"
-#include "platform/videocap/Gst.h"
 #include "platform/videocap/TestPattern.h"
 #include "tests/common/Offscreen.h"
 

@@ -254,18 +254,16 @@ bool Driver::HandleMessage(GstMessage* message) {
     switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ERROR:
         case GST_MESSAGE_WARNING: {
-            GError* error = nullptr;
-            gchar* debug = nullptr;
+            gst::Error error;
+            gst::String debug;
             const bool isError = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR;
             if (isError) {
-                gst_message_parse_error(message, &error, &debug);
+                gst_message_parse_error(message, error.Out(), debug.Out());
             } else {
-                gst_message_parse_warning(message, &error, &debug);
+                gst_message_parse_warning(message, error.Out(), debug.Out());
             }
             qCDebug(lcVideocap) << Name().c_str() << (isError ? "stream error:" : "warning:")
-                                << (error ? error->message : "") << (debug ? debug : "");
-            g_clear_error(&error);
-            g_free(debug);
+                                << gst::MessageOf(error) << gst::TextOf(debug);
             if (!isError) {
                 return true;
             }

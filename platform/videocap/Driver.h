@@ -13,7 +13,7 @@
 
 #include "Controls.h"
 #include "Formats.h"
-#include "Gst.h"
+#include "platform/gst/Gst.h"
 
 namespace platform::videocap {
 

@@ -19,10 +19,9 @@ std::string& FirstSource() {
 class Registry {
 public:
     Registry() {
-        GError* error = nullptr;
-        if (!gst_init_check(nullptr, nullptr, &error)) {
-            qCDebug(lcVideocap) << "GStreamer did not start:" << (error ? error->message : "");
-            g_clear_error(&error);
+        gst::Error error;
+        if (!gst_init_check(nullptr, nullptr, error.Out())) {
+            qCDebug(lcVideocap) << "GStreamer did not start:" << gst::MessageOf(error);
             return;
         }
         ready_ = true;

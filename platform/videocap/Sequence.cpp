@@ -11,12 +11,12 @@
 #include <optional>
 
 #include "Driver.h"
-#include "Gst.h"
 #include "Log.h"
 #include "Progress.h"
 #include "platform/files/FileError.h"
 #include "platform/files/Paths.h"
 #include "platform/files/SafeFile.h"
+#include "platform/gst/Gst.h"
 
 namespace platform::videocap {
 
@@ -217,17 +217,14 @@ gst::Message Pop(const gst::Element& pipeline, GstClockTime wait = 0) {
         bus.get(), wait, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS)));
 }
 
-std::string ErrorText(GstMessage* message, GError** out = nullptr) {
-    GError* error = nullptr;
-    gchar* debug = nullptr;
-    gst_message_parse_error(message, &error, &debug);
-    std::string text = error ? error->message : "";
-    qCDebug(lcVideocap) << "recording error:" << text.c_str() << (debug ? debug : "");
-    g_free(debug);
+std::string ErrorText(GstMessage* message, gst::Error* out = nullptr) {
+    gst::Error error;
+    gst::String debug;
+    gst_message_parse_error(message, error.Out(), debug.Out());
+    std::string text = gst::MessageOf(error);
+    qCDebug(lcVideocap) << "recording error:" << text.c_str() << gst::TextOf(debug);
     if (out) {
-        *out = error;
-    } else {
-        g_clear_error(&error);
+        *out = std::move(error);
     }
     return text;
 }
@@ -449,11 +446,8 @@ std::optional<Failure> Recorder::Attach() {
 
     if (sound_) {
         // The microphone keeps the camera's clock, so both share one time line.
-        GstClock* clock = gst_pipeline_get_clock(GST_PIPELINE(camera_.get()));
-        gst_pipeline_use_clock(GST_PIPELINE(microphone_.get()), clock);
-        if (clock) {
-            gst_object_unref(clock);
-        }
+        gst::Clock clock = gst::Clock::Adopt(gst_pipeline_get_clock(GST_PIPELINE(camera_.get())));
+        gst_pipeline_use_clock(GST_PIPELINE(microphone_.get()), clock.get());
         gst_element_set_start_time(microphone_.get(), GST_CLOCK_TIME_NONE);
         gst_element_set_base_time(microphone_.get(), gst_element_get_base_time(camera_.get()));
         if (gst_element_set_state(microphone_.get(), GST_STATE_PLAYING) ==
@@ -567,7 +561,7 @@ std::optional<Failure> Recorder::Record() {
 }
 
 std::optional<Failure> Recorder::FileFailure(GstMessage* message) {
-    GError* error = nullptr;
+    gst::Error error;
     const std::string text = ErrorText(message, &error);
     FileError fileError;
     if (error && error->domain == GST_RESOURCE_ERROR) {
@@ -584,7 +578,6 @@ std::optional<Failure> Recorder::FileFailure(GstMessage* message) {
                 break;
         }
     }
-    g_clear_error(&error);
     if (fileError) {
         return Failure{SequenceError::CannotSave,
                        FailureSentence("save", file_.Where(), Reason(fileError))};

@@ -23,19 +23,18 @@ constexpr const char* kMidiPipeline =
 // Drops what the bus still holds from an earlier run, so that an old end of
 // stream cannot stop the sound that is about to start.
 void DrainBus(GstBus* bus) {
-    while (GstMessage* message = gst_bus_pop(bus)) {
-        gst_message_unref(message);
+    while (gst::Message::Adopt(gst_bus_pop(bus))) {
     }
 }
 
 }  // namespace
 
-GstPtr<GstElement> MakeAudioSink(bool* audible) {
+gst::Element MakeAudioSink(bool* audible) {
     if (audible) {
         *audible = true;
     }
     for (const char* factory : {"pulsesink", "alsasink"}) {
-        auto sink = GstPtr<GstElement>::Sink(gst_element_factory_make(factory, nullptr));
+        auto sink = gst::Sink(gst_element_factory_make(factory, nullptr));
         if (!sink) {
             continue;
         }
@@ -48,7 +47,7 @@ GstPtr<GstElement> MakeAudioSink(bool* audible) {
     if (audible) {
         *audible = false;
     }
-    auto sink = GstPtr<GstElement>::Sink(gst_element_factory_make("fakesink", nullptr));
+    auto sink = gst::Sink(gst_element_factory_make("fakesink", nullptr));
     if (sink) {
         // Keeps time as a real output would, so stop and restart mean the same.
         g_object_set(sink.get(), "sync", TRUE, nullptr);
@@ -74,18 +73,17 @@ Stream::~Stream() {
 }
 
 bool Stream::Build() {
-    GError* rawError = nullptr;
-    auto pipeline = GstPtr<GstElement>::Sink(
-        gst_parse_launch(kind_ == Kind::Wave ? kWavePipeline : kMidiPipeline, &rawError));
-    GErrorPtr error(rawError);
+    gst::Error error;
+    auto pipeline = gst::Sink(
+        gst_parse_launch(kind_ == Kind::Wave ? kWavePipeline : kMidiPipeline, error.Out()));
     if (!pipeline || error) {
         WINMM_TRACE("cannot build the pipeline for %s: %s", path_.c_str(),
                     error ? error->message : "unknown error");
         return false;
     }
     GstBin* bin = GST_BIN(pipeline.get());
-    auto source = GstPtr<GstElement>::Adopt(gst_bin_get_by_name(bin, "source"));
-    auto last = GstPtr<GstElement>::Adopt(gst_bin_get_by_name(bin, "last"));
+    auto source = gst::Element::Adopt(gst_bin_get_by_name(bin, "source"));
+    auto last = gst::Element::Adopt(gst_bin_get_by_name(bin, "last"));
     auto sink = MakeAudioSink(&audible_);
     if (!source || !last || !sink) {
         WINMM_TRACE("no audio output for %s", path_.c_str());
@@ -97,7 +95,7 @@ bool Stream::Build() {
     }
     g_object_set(source.get(), "location", path_.c_str(), nullptr);
     if (kind_ == Kind::Midi) {
-        auto synth = GstPtr<GstElement>::Adopt(gst_bin_get_by_name(bin, "synth"));
+        auto synth = gst::Element::Adopt(gst_bin_get_by_name(bin, "synth"));
         g_object_set(synth.get(), "soundfont", soundFont_.c_str(), "synth-gain", kSynthGain,
                      nullptr);
     }
@@ -108,7 +106,7 @@ bool Stream::Build() {
         return false;
     }
     pipeline_ = std::move(pipeline);
-    bus_ = GstPtr<GstBus>::Adopt(gst_element_get_bus(pipeline_.get()));
+    bus_ = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
     // Attaches to the audio thread's own main context, its thread default.
     gst_bus_add_watch(bus_.get(), &Stream::OnBusMessage, this);
     atStart_ = true;
@@ -119,11 +117,11 @@ void Stream::TearDown() {
     playing_ = false;
     if (bus_) {
         gst_bus_remove_watch(bus_.get());
-        bus_.reset();
+        bus_.Reset();
     }
     if (pipeline_) {
         gst_element_set_state(pipeline_.get(), GST_STATE_NULL);
-        pipeline_.reset();
+        pipeline_.Reset();
     }
 }
 
@@ -177,9 +175,8 @@ gboolean Stream::OnBusMessage(GstBus*, GstMessage* message, gpointer self) {
     switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ERROR: {
 #ifdef DEBUG_TRACE
-            GError* rawError = nullptr;
-            gst_message_parse_error(message, &rawError, nullptr);
-            GErrorPtr error(rawError);
+            gst::Error error;
+            gst_message_parse_error(message, error.Out(), nullptr);
             WINMM_TRACE("%s: %s", stream->path_.c_str(), error ? error->message : "error");
 #endif
             [[fallthrough]];

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "GstHandle.h"
+#include "platform/gst/Gst.h"
 
 namespace platform::winmm {
 
@@ -49,8 +49,8 @@ private:
     Kind kind_;
     std::string path_;
     std::string soundFont_;
-    GstPtr<GstElement> pipeline_;
-    GstPtr<GstBus> bus_;
+    gst::Element pipeline_;
+    gst::Bus bus_;
     // Built and never played nor moved: it stands at the file's beginning.
     bool atStart_ = false;
     bool playing_ = false;
@@ -61,7 +61,7 @@ private:
 // The audio output: a sound server if one answers, else the sound device, else
 // nowhere (then `audible` is set false). Each candidate is opened on its own,
 // so a missing one costs no message. Returns a sink already in READY.
-GstPtr<GstElement> MakeAudioSink(bool* audible = nullptr);
+gst::Element MakeAudioSink(bool* audible = nullptr);
 
 // The General MIDI sound font the system offers, or empty.
 std::string FindSoundFont();

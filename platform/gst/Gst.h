@@ -1,11 +1,12 @@
 #pragma once
 
-// Owning handles for GStreamer objects (private to the layer). A handle holds
+// Owners for GStreamer and GLib objects, for the layer's use. A handle holds
 // one reference and drops it when it goes. How it got that reference is said
 // where it is made: Adopt takes over a reference the caller already owns (what
 // gst_*_get_* and the constructors of non-floating objects return), Sink takes
-// a new element whose reference is still floating, Ref adds a reference of its
-// own to an object someone else keeps.
+// a new object whose reference is still floating, Ref adds a reference of its
+// own to an object someone else keeps. Error and String own what GLib hands
+// out through a pointer to fill in (a GError, a g_malloc'd string).
 
 #include <gst/gst.h>
 
@@ -26,6 +27,7 @@ PLATFORM_GST_OBJECT_TRAITS(GstElement)
 PLATFORM_GST_OBJECT_TRAITS(GstBus)
 PLATFORM_GST_OBJECT_TRAITS(GstPad)
 PLATFORM_GST_OBJECT_TRAITS(GstElementFactory)
+PLATFORM_GST_OBJECT_TRAITS(GstClock)
 #undef PLATFORM_GST_OBJECT_TRAITS
 
 #define PLATFORM_GST_MINI_OBJECT_TRAITS(Type)                                     \
@@ -90,10 +92,65 @@ using Sample = Handle<GstSample>;
 using Caps = Handle<GstCaps>;
 using Message = Handle<GstMessage>;
 using Buffer = Handle<GstBuffer>;
+using Clock = Handle<GstClock>;
 
-// A new element with its floating reference sunk into the handle.
-inline Element Sink(GstElement* p) {
-    return p ? Element::Adopt(GST_ELEMENT(gst_object_ref_sink(p))) : Element();
+// A new object with its floating reference sunk into the handle.
+template <typename T>
+Handle<T> Sink(T* p) {
+    return p ? Handle<T>::Adopt(static_cast<T*>(gst_object_ref_sink(p))) : Handle<T>();
+}
+
+// Owns what a GLib call hands out through a `T**`: pass Out() to the call.
+template <typename T, void (*Free)(T*)>
+class Filled {
+public:
+    Filled() = default;
+    Filled(const Filled&) = delete;
+    Filled& operator=(const Filled&) = delete;
+    Filled(Filled&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+    Filled& operator=(Filled&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            p_ = std::exchange(other.p_, nullptr);
+        }
+        return *this;
+    }
+    ~Filled() { Reset(); }
+
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    // Frees what it held; the call it is passed to fills it anew.
+    T** Out() {
+        Reset();
+        return &p_;
+    }
+    void Reset() {
+        if (T* p = std::exchange(p_, nullptr)) {
+            Free(p);
+        }
+    }
+
+private:
+    T* p_ = nullptr;
+};
+
+inline void FreeError(GError* error) {
+    g_error_free(error);
+}
+inline void FreeString(gchar* text) {
+    g_free(text);
+}
+using Error = Filled<GError, FreeError>;
+using String = Filled<gchar, FreeString>;
+
+// The text of an error, or "" for none.
+inline const char* MessageOf(const Error& error) {
+    return error ? error->message : "";
+}
+// A string GLib filled in, or "" for none.
+inline const char* TextOf(const String& text) {
+    return text ? text.get() : "";
 }
 
 // Makes an element from its factory; none when the plugin is missing.
