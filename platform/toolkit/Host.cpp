@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -13,6 +15,10 @@
 #include "Application.h"
 #include "Dialog.h"
 #include "Window.h"
+
+// How long each timer tick takes to handle, paint included; off unless asked
+// for (QT_LOGGING_RULES="vistrel.timing.debug=true").
+Q_LOGGING_CATEGORY(lcTiming, "vistrel.timing", QtWarningMsg)
 
 namespace platform {
 
@@ -132,8 +138,18 @@ void WindowHost::timerEvent(QTimerEvent* event) {
     for (const auto& [id, qtId] : owner_->timers_) {
         if (qtId == event->timerId()) {
             Msg msg{owner_->GetSafeHwnd(), WM_TIMER, id, 0};
+            const bool timed = lcTiming().isDebugEnabled();
+            QElapsedTimer clock;
+            if (timed) {
+                clock.start();
+            }
+            const QString title = timed ? windowTitle() : QString();
             if (!PreDispatchMessage(&msg)) {
                 SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+            }
+            if (timed) {
+                qCDebug(lcTiming).noquote() << "timer" << msg.wParam << "of" << title << "took"
+                                            << clock.nsecsElapsed() / 1000 << "us";
             }
             return;
         }
