@@ -45,9 +45,14 @@ bool DC::StretchBlt(int x, int y, int width, int height, DC* source, int sx, int
     }
     painter_->save();
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter_->drawImage(QRect(x, y, width, height), handle.Image(),
+    const QImage& image = handle.Image();
+    painter_->drawImage(QRect(x, y, width, height), image,
                         QRect(sx, sy, sourceWidth, sourceHeight));
     painter_->restore();
+    if (!image.hasAlphaChannel() && sx >= 0 && sy >= 0 && sx + sourceWidth <= image.width() &&
+        sy + sourceHeight <= image.height()) {
+        DrewOpaque({x, y, x + width, y + height});
+    }
     return true;
 }
 
@@ -62,6 +67,7 @@ void DC::FillSolidRect(const Rect& rect, ColorRef color) {
     }
     painter_->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()),
                        QColor(RedOf(color), GreenOf(color), BlueOf(color)));
+    DrewOpaque(rect);
 }
 
 bool DC::DrawIcon(int x, int y, const HIcon& icon) {

@@ -51,6 +51,8 @@ public:
 
 protected:
     bool HasContext() const { return window_ || memory_; }
+    // The context has just covered this rectangle with opaque pixels.
+    virtual void DrewOpaque(const Rect&) {}
     // A window context: draws with `painter`, or nothing when it is null (a
     // context taken outside a paint request). Null and not a window: released.
     void BindWindow(QPainter* painter) {

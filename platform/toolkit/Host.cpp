@@ -28,7 +28,9 @@ namespace {
 struct CurrentPaint {
     Window* window = nullptr;
     QWidget* target = nullptr;
-    QRect rect;
+    QPoint origin;    // where the target lies in the window
+    QRect rect;       // in the window's client coordinates
+    QRegion covered;  // what the window drew opaque, whole
 };
 CurrentPaint g_paint;
 
@@ -48,6 +50,27 @@ private:
 };
 
 }  // namespace
+
+// The surface of a repaint that paints over: opaque while it paints, and
+// otherwise transparent and empty, letting the overlay's painting show.
+class Cover : public QWidget {
+public:
+    explicit Cover(WindowHost* host) : QWidget(host), host_(host) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (host_->coverPaints_) {
+            host_->PaintThrough(this, event);
+        }
+    }
+
+private:
+    WindowHost* host_;
+};
 
 // ---- WindowHost ------------------------------------------------------------
 
@@ -73,6 +96,7 @@ void WindowHost::resizeEvent(QResizeEvent*) {
     if (overlay_) {
         overlay_->setGeometry(rect());
     }
+    opaque_ = QRegion();
 }
 
 void WindowHost::showEvent(QShowEvent* event) {
@@ -109,9 +133,45 @@ void WindowHost::PaintThrough(QWidget* target, QPaintEvent* event) {
         return;
     }
     CurrentPaint saved = g_paint;
-    g_paint = {owner_, target, event->rect()};
+    const QPoint origin = target == this ? QPoint() : target->mapTo(this, QPoint());
+    g_paint = {owner_, target, origin, event->rect().translated(origin), {}};
     owner_->SendMessage(WM_PAINT);
+    if (target != this) {
+        const QRegion painted = event->region().translated(origin);
+        opaque_ = (opaque_ - painted) | (g_paint.covered & painted);
+    }
     g_paint = saved;
+}
+
+void WindowHost::RepaintNow(const QRegion& area, bool erase) {
+    if (!overlay_) {
+        repaint(area);
+        return;
+    }
+    if (!erase && area.rectCount() == 1 && (area - opaque_).isEmpty() &&
+        PaintOver(area.boundingRect())) {
+        return;
+    }
+    overlay_->repaint(area);
+}
+
+bool WindowHost::PaintOver(const QRect& rect) {
+    if (!cover_) {
+        cover_ = new Cover(this);
+        cover_->setGeometry(rect);
+        cover_->show();
+    } else if (cover_->geometry() != rect) {
+        cover_->setGeometry(rect);
+    }
+    cover_->raise();
+    // Opaque for this one repaint: what lies beneath is left as it is on the
+    // screen, and only the window's own painting is drawn over it.
+    coverPaints_ = true;
+    cover_->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    cover_->repaint();
+    cover_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    coverPaints_ = false;
+    return (QRegion(rect) - opaque_).isEmpty();
 }
 
 void WindowHost::paintEvent(QPaintEvent* event) {
@@ -201,7 +261,7 @@ void WindowHost::contextMenuEvent(QContextMenuEvent* event) {
     // Only the window's own background opens the window menu, not its controls.
     if (event->reason() == QContextMenuEvent::Mouse) {
         QWidget* child = childAt(event->pos());
-        if (child && child != overlay_ && child->focusPolicy() != Qt::NoFocus) {
+        if (child && child != overlay_ && child != cover_ && child->focusPolicy() != Qt::NoFocus) {
             event->ignore();
             return;
         }
@@ -233,6 +293,7 @@ bool InputDelivery::IsReceiving(const QWidget* topLevel) {
 PaintDC::PaintDC(Window* window) {
     if (window && g_paint.window == window && g_paint.target) {
         painter_ = std::make_unique<QPainter>(g_paint.target);
+        painter_->translate(-g_paint.origin);
         painter_->setClipRect(g_paint.rect);
         paint_ = {g_paint.rect.left(), g_paint.rect.top(), g_paint.rect.right() + 1,
                   g_paint.rect.bottom() + 1};
@@ -243,6 +304,12 @@ PaintDC::PaintDC(Window* window) {
 PaintDC::~PaintDC() {
     BindWindow(nullptr);
     painter_.reset();
+}
+
+void PaintDC::DrewOpaque(const Rect& rect) {
+    if (painter_ && g_paint.target == painter_->device()) {
+        g_paint.covered += QRect(rect.left, rect.top, rect.Width(), rect.Height()) & g_paint.rect;
+    }
 }
 
 ClientDC::ClientDC(Window*) {

@@ -34,6 +34,11 @@ public:
     QWidget* PaintTarget() const;
     void EnableOverlay();
     void PaintThrough(QWidget* target, QPaintEvent* event);
+    // Paints `area` now. A repaint that does not erase draws over what the
+    // window shows: where the window's own painting covered the area opaque
+    // the last time, the children beneath are not drawn again. Should it not
+    // cover the area this time, the area is composed anew.
+    void RepaintNow(const QRegion& area, bool erase);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,10 +51,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class Cover;
     void KeepOwnedInFront();
+    // Paints the rectangle with an opaque surface above everything beneath;
+    // true when the window's painting covered it.
+    bool PaintOver(const QRect& rect);
 
     Window* owner_;
     QWidget* overlay_ = nullptr;
+    QWidget* cover_ = nullptr;  // made on the first repaint that paints over
+    bool coverPaints_ = false;  // while PaintOver runs
+    QRegion opaque_;            // what the window's last paints covered opaque
 };
 
 // While the hook filters an input event for a top-level widget, Qt goes on

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Application.h"
@@ -366,7 +367,6 @@ bool Window::KillTimer(std::uintptr_t id) {
 }
 
 void Window::InvalidateRect(const Rect* rect, bool erase) {
-    (void)erase;  // every repaint composes the background first
     auto* host = dynamic_cast<WindowHost*>(widget_.data());
     QWidget* target = host ? host->PaintTarget() : widget_.data();
     if (!target) {
@@ -375,6 +375,7 @@ void Window::InvalidateRect(const Rect* rect, bool erase) {
     QRect area =
         rect ? QRect(rect->left, rect->top, rect->Width(), rect->Height()) : target->rect();
     invalid_ += area;
+    eraseInvalid_ = eraseInvalid_ || erase;
     target->update(area);
 }
 
@@ -384,10 +385,16 @@ void Window::UpdateWindow() {
     if (!target || invalid_.isEmpty()) {
         return;
     }
-    QRegion area = invalid_;
-    invalid_ = QRegion();
-    if (target->isVisible()) {
-        target->repaint(area);  // synchronous: WM_PAINT is handled before this returns
+    const QRegion area = std::exchange(invalid_, QRegion());
+    const bool erase = std::exchange(eraseInvalid_, false);
+    if (!target->isVisible()) {
+        return;
+    }
+    // Synchronous: WM_PAINT is handled before this returns.
+    if (host) {
+        host->RepaintNow(area, erase);
+    } else {
+        target->repaint(area);
     }
 }
 

@@ -97,7 +97,8 @@ public:
     bool KillTimer(std::uintptr_t id);
     bool HasTimer(std::uintptr_t id) const { return timers_.count(id) != 0; }
 
-    // Marks part of the client area for repainting (all of it for null).
+    // Marks part of the client area for repainting (all of it for null); with
+    // `erase`, the background and the children beneath are drawn again first.
     void InvalidateRect(const Rect* rect, bool erase);
     // Paints the invalid area now, synchronously, through WM_PAINT.
     void UpdateWindow();
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<Menu> systemMenu_;
     std::map<std::uintptr_t, int> timers_;  // our id -> the widget's timer id
     QRegion invalid_;
+    bool eraseInvalid_ = false;
 };
 
 // A context that paints a window during WM_PAINT (BeginPaint .. EndPaint).
@@ -160,6 +162,9 @@ public:
     explicit PaintDC(Window* window);
     ~PaintDC() override;
     const Rect& PaintRect() const { return paint_; }
+
+protected:
+    void DrewOpaque(const Rect& rect) override;
 
 private:
     std::unique_ptr<QPainter> painter_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QImage>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include "platform/toolkit/Menu.h"
 #include "platform/videocap/Driver.h"
 #include "res/Resources.h"
+#include "res/resource.h"
 #include "snapshot/SaveDlg.h"
 #include "tests/common/ProgramSetUp.h"
 
@@ -63,6 +65,35 @@ QColor PictureCentre(CVistrelDlg& dlg) {
     Rect r = dlg.m_rcPicture;
     return shot.pixelColor((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
+
+// What the window shows now, as it was painted into its backing store, not
+// drawn afresh.
+QImage OnScreen(CVistrelDlg& dlg) {
+    QBackingStore* store = dlg.Widget()->backingStore();
+    auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    return image ? image->copy() : QImage();
+}
+
+// Driver 0 a node that is no camera, for one test.
+struct NoCamera {
+    NoCamera() { Use("/dev/null"); }
+    ~NoCamera() { Use("test"); }
+    static void Use(const char* source) {
+        platform::videocap::SetFirstDriverSource(source);
+        platform::videocap::ResetDrivers();
+    }
+};
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -251,15 +282,7 @@ TEST(LivePicture, AutomaticStartRestartsAnEarlierPreviewWithANewWindow) {
 // Without a camera, the picture shows whatever bitmap the clipboard holds; none
 // of what another program may leave there stalls or breaks a tick.
 TEST(LivePicture, ForeignClipboardContents) {
-    // Driver 0 a node that is no camera, for this test alone.
-    struct NoCamera {
-        NoCamera() { Use("/dev/null"); }
-        ~NoCamera() { Use("test"); }
-        static void Use(const char* source) {
-            platform::videocap::SetFirstDriverSource(source);
-            platform::videocap::ResetDrivers();
-        }
-    } noCamera;
+    NoCamera noCamera;
 
     QImage indexed(40, 30, QImage::Format_Indexed8);
     indexed.setColorCount(2);
@@ -305,6 +328,73 @@ TEST(LivePicture, ForeignClipboardContents) {
             EXPECT_NEAR(centre.green(), c.centre.green(), 4) << c.name;
             EXPECT_NEAR(centre.blue(), c.centre.blue(), 4) << c.name;
         }
+    });
+}
+
+// A frame covers the whole picture rectangle on the screen, the box's border
+// and caption included. A tick that draws a frame over a frame paints nothing
+// beneath it; without a frame, and after STOP, the box shows again.
+TEST(LivePicture, TicksPaintThePictureOverTheBoxAndNothingBeneath) {
+    NoCamera noCamera;
+    const auto solid = [](QColor colour) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    const QColor red(255, 0, 0), green(0, 255, 0);
+    struct Step {
+        const char* name;
+        QImage picture;  // null: the clipboard holds none
+        bool overAFrame;
+    };
+    const Step steps[] = {
+        {"first frame", solid(red), false},
+        {"the same again", solid(red), true},
+        {"another", solid(green), true},
+        {"none", QImage(), false},
+        {"a frame after none", solid(green), false},
+    };
+    WithMainWindow([&](CVistrelDlg& dlg) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.Widget()));
+        QWidget* box = dlg.GetDlgItem(IDC_PICTURE)->Widget();
+        PaintCounter boxPaints;
+        box->installEventFilter(&boxPaints);
+        dlg.OnPreview();
+        const Rect r = dlg.m_rcPicture;
+        const QPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        // Corners, the border's line and the caption's first letters.
+        const QPoint edges[] = {{r.left, r.top},          {r.right - 1, r.top},
+                                {r.left, r.bottom - 1},   {r.right - 1, r.bottom - 1},
+                                {r.left + 1, centre.y()}, {r.left + 12, r.top + 4}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            if (step.picture.isNull()) {
+                QGuiApplication::clipboard()->clear();
+            } else {
+                QGuiApplication::clipboard()->setImage(step.picture);
+            }
+            boxPaints.paints = 0;
+            dlg.SendMessage(WM_TIMER, 1, 0);
+            const QImage shot = OnScreen(dlg);
+            if (step.picture.isNull()) {
+                EXPECT_GT(boxPaints.paints, 0);
+                EXPECT_NEAR(shot.pixelColor(centre).blue(), 200, 4);
+                EXPECT_NEAR(shot.pixelColor(centre).red(), 50, 4);
+                continue;
+            }
+            const QColor colour = step.picture.pixelColor(0, 0);
+            EXPECT_EQ(shot.pixelColor(centre), colour);
+            for (QPoint p : edges) {
+                EXPECT_EQ(shot.pixelColor(p), colour) << p.x() << "," << p.y();
+            }
+            if (step.overAFrame) {
+                EXPECT_EQ(boxPaints.paints, 0);
+            }
+        }
+        dlg.OnStop();
+        const QImage shot = OnScreen(dlg);
+        EXPECT_NEAR(shot.pixelColor(centre).red(), 50, 4);
+        EXPECT_NE(shot.pixelColor(QPoint(r.left, r.top)), green);
     });
 }
 
