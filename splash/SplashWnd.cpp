@@ -1,17 +1,18 @@
 #include "splash/SplashWnd.h"
 
 #include <cassert>
-#include <cstdio>
 #include <string>
 
 #include "platform/graphics/Gdi.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Resources.h"
+#include "platform/trace/Trace.h"
 
 using namespace platform;
 
 namespace {
 constexpr std::uintptr_t kTimeoutTimer = 1;
+TRACE_CATEGORY(lcSplash, "vistrel.splash")
 }  // namespace
 
 CSplashWnd* CSplashWnd::c_pSplashWnd = nullptr;
@@ -54,9 +55,7 @@ void CSplashWnd::Show(unsigned timeoutMs, unsigned bitmapId, Window* owner) {
     std::string className = RegisterWndClass(0, IDC_ARROW, std::nullopt, HIcon());
     if (!c_pSplashWnd->CreateEx(0, className, "", WS_POPUP | WS_VISIBLE,
                                 {0, 0, bm.bmWidth, bm.bmHeight}, owner, 0)) {
-#ifdef DEBUG_TRACE
-        std::fputs("Failed to create splash screen.\n", stderr);
-#endif
+        qCDebug(lcSplash) << "Failed to create splash screen.";
         delete c_pSplashWnd;
         return;
     }

@@ -9,15 +9,13 @@
 #include <utility>
 
 #include "Paths.h"
-
-#ifdef DEBUG_TRACE
-#include <cstdio>
-#define FILES_TRACE(...) std::fprintf(stderr, "files: " __VA_ARGS__)
-#else
-#define FILES_TRACE(...) static_cast<void>(0)
-#endif
+#include "platform/trace/Trace.h"
 
 namespace platform {
+
+namespace {
+TRACE_CATEGORY(lcFiles, "platform.files")
+}  // namespace
 
 namespace {
 
@@ -103,7 +101,7 @@ SafeFile SafeFile::Create(std::string_view path) {
 
 bool SafeFile::Fail(int errnum) {
     error_ = FileError::FromErrno(errnum);
-    FILES_TRACE("%s: errno %d\n", where_.c_str(), errnum);
+    qCDebug(lcFiles, "%s: errno %d", where_.c_str(), errnum);
     Discard();
     return false;
 }

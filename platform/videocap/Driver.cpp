@@ -5,13 +5,7 @@
 
 #include "Log.h"
 
-Q_LOGGING_CATEGORY(lcVideocap, "platform.videocap",
-#ifdef DEBUG_TRACE
-                   QtDebugMsg
-#else
-                   QtInfoMsg
-#endif
-)
+TRACE_CATEGORY(lcVideocap, "platform.videocap")
 
 namespace platform::videocap {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLoggingCategory>
+#include "platform/trace/Trace.h"
 
-// Traces of the capture layer; on by default only in debug builds.
+// Traces of the capture layer.
 Q_DECLARE_LOGGING_CATEGORY(lcVideocap)

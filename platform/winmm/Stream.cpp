@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "Trace.h"
+#include "Log.h"
 
 namespace platform::winmm {
 
@@ -42,7 +42,7 @@ gst::Element MakeAudioSink(bool* audible) {
             return sink;
         }
         gst_element_set_state(sink.get(), GST_STATE_NULL);
-        WINMM_TRACE("%s does not open; trying the next output", factory);
+        qCDebug(lcWinmm, "%s does not open; trying the next output", factory);
     }
     if (audible) {
         *audible = false;
@@ -77,8 +77,8 @@ bool Stream::Build() {
     auto pipeline = gst::Sink(
         gst_parse_launch(kind_ == Kind::Wave ? kWavePipeline : kMidiPipeline, error.Out()));
     if (!pipeline || error) {
-        WINMM_TRACE("cannot build the pipeline for %s: %s", path_.c_str(),
-                    error ? error->message : "unknown error");
+        qCDebug(lcWinmm, "cannot build the pipeline for %s: %s", path_.c_str(),
+                error ? error->message : "unknown error");
         return false;
     }
     GstBin* bin = GST_BIN(pipeline.get());
@@ -86,7 +86,7 @@ bool Stream::Build() {
     auto last = gst::Element::Adopt(gst_bin_get_by_name(bin, "last"));
     auto sink = MakeAudioSink(&audible_);
     if (!source || !last || !sink) {
-        WINMM_TRACE("no audio output for %s", path_.c_str());
+        qCDebug(lcWinmm, "no audio output for %s", path_.c_str());
         if (sink) {
             // An element may only go while in NULL; it stands in READY.
             gst_element_set_state(sink.get(), GST_STATE_NULL);
@@ -101,7 +101,7 @@ bool Stream::Build() {
     }
     gst_bin_add(bin, sink.get());
     if (!gst_element_link(last.get(), sink.get())) {
-        WINMM_TRACE("cannot link the audio output for %s", path_.c_str());
+        qCDebug(lcWinmm, "cannot link the audio output for %s", path_.c_str());
         gst_element_set_state(pipeline.get(), GST_STATE_NULL);
         return false;
     }
@@ -146,7 +146,7 @@ void Stream::Play(std::uint64_t fromMs) {
                                      GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
                                      static_cast<gint64>(fromMs) * GST_MSECOND)) {
             // Starting afresh always lands on the beginning.
-            WINMM_TRACE("cannot seek in %s; restarting it", path_.c_str());
+            qCDebug(lcWinmm, "cannot seek in %s; restarting it", path_.c_str());
             TearDown();
             if (!Build()) {
                 return;
@@ -156,7 +156,7 @@ void Stream::Play(std::uint64_t fromMs) {
     atStart_ = false;
     playing_ = true;
     if (gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-        WINMM_TRACE("%s does not play", path_.c_str());
+        qCDebug(lcWinmm, "%s does not play", path_.c_str());
         gst_element_set_state(pipeline_.get(), GST_STATE_NULL);
         atStart_ = true;
         playing_ = false;
@@ -174,11 +174,11 @@ gboolean Stream::OnBusMessage(GstBus*, GstMessage* message, gpointer self) {
     auto* stream = static_cast<Stream*>(self);
     switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ERROR: {
-#ifdef DEBUG_TRACE
-            gst::Error error;
-            gst_message_parse_error(message, error.Out(), nullptr);
-            WINMM_TRACE("%s: %s", stream->path_.c_str(), error ? error->message : "error");
-#endif
+            if (lcWinmm().isDebugEnabled()) {
+                gst::Error error;
+                gst_message_parse_error(message, error.Out(), nullptr);
+                qCDebug(lcWinmm, "%s: %s", stream->path_.c_str(), error ? error->message : "error");
+            }
             [[fallthrough]];
         }
         case GST_MESSAGE_EOS:

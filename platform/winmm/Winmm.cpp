@@ -12,13 +12,11 @@
 
 #include "AudioThread.h"
 #include "Backend.h"
+#include "Log.h"
 #include "Mci.h"
-#include "Trace.h"
 #include "WaveOut.h"
 
-#ifdef DEBUG_TRACE
-Q_LOGGING_CATEGORY(lcWinmm, "platform.winmm")
-#endif
+TRACE_CATEGORY(lcWinmm, "platform.winmm")
 
 namespace platform {
 
@@ -31,10 +29,8 @@ constexpr BOOL kNotDone = 0;
 class GstBackend final : public SoundBackend {
 public:
     GstBackend() : waves_(thread_), sequencers_(thread_) {
-#ifdef DEBUG_TRACE
         // Made before the back end, so that it outlives the audio thread's traces.
         lcWinmm();
-#endif
     }
     ~GstBackend() override {
         LetTheWaveEnd();
@@ -48,7 +44,7 @@ public:
             return kDone;
         }
         if (!(flags & SND_FILENAME) || !(flags & SND_ASYNC)) {
-            WINMM_TRACE("PlaySoundA: flags 0x%x are not supported", flags);
+            qCDebug(lcWinmm, "PlaySoundA: flags 0x%x are not supported", flags);
             return kNotDone;
         }
         std::error_code error;
@@ -77,7 +73,7 @@ public:
         }
         const MCIERROR result = sequencers_.Execute(command);
         if (result != 0) {
-            WINMM_TRACE("mciSendStringA \"%s\": error %u", command, result);
+            qCDebug(lcWinmm, "mciSendStringA \"%s\": error %u", command, result);
         }
         return result;
     }

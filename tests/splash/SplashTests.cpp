@@ -294,7 +294,8 @@ TEST_F(SplashTest, APictureOrWindowFailureLeavesNoSplashAndALaterShowTriesAgain)
         CSplashWnd::Show(60000, IDB_SPLASH, &gone);
         EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr);
 #ifdef DEBUG_TRACE
-        EXPECT_EQ(err.Text(), "Failed to create splash screen.\n");
+        EXPECT_NE(err.Text().find("Failed to create splash screen."), std::string::npos)
+            << err.Text();
 #else
         EXPECT_EQ(err.Text(), "");
 #endif
