@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "FocusRing.h"
 #include "Host.h"
 #include "Resources.h"
 #include "Window.h"
@@ -350,6 +351,7 @@ void InstallMessageHook() {
 void PrepareToolkit() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
+    ShowKeyboardFocus();
     InstallMessageHook();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "platform/toolkit/Application.h"
@@ -175,6 +177,116 @@ TEST(DialogLayout, EveryTextShowsWhole) {
         probe.DoModal();
         EXPECT_TRUE(probe.cut.empty()) << t.id << ": " << (probe.cut.empty() ? "" : probe.cut[0]);
     }
+    SetResources(&g_testResources);
+}
+
+// WCAG's contrast ratio of two colours (1 to 21).
+double Contrast(QColor a, QColor b) {
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every control that takes the keyboard focus in the program's dialogs, on the
+// program's blue: Tab walks them in template order, and the focused one has a
+// frame all round it, close outside its edge, that was not there before and
+// stands out from the background (3:1, what a person sees at arm's length).
+TEST(KeyboardFocus, EveryButtonOfEveryDialogShowsAFrameInTemplateOrder) {
+    SetResources(&VistrelResources());
+    g_testApp->SetDialogBkColor(Rgb(50, 50, 200), Rgb(190, 190, 190));
+    const QColor background(50, 50, 200);
+    for (const DialogTemplate& t : VistrelResources().dialogs) {
+        struct Probe : Dialog {
+            Probe(const DialogTemplate& t, QColor background)
+                : Dialog(t.id), t(t), bg(background) {}
+            const DialogTemplate& t;
+            QColor bg;
+            std::vector<std::string> faults;
+            bool Init() override {
+                QTimer::singleShot(0, [this] {
+                    Check();
+                    EndDialog(1);
+                });
+                return true;
+            }
+            void Check() {
+                QWidget* host = Widget();
+                std::vector<QWidget*> stops;
+                for (const ControlTemplate& c : t.controls) {
+                    if (c.style & WS_TABSTOP) {
+                        stops.push_back(GetDlgItem(c.id)->Widget());
+                    }
+                }
+                if (stops.empty()) {
+                    return;
+                }
+                host->activateWindow();
+                stops.front()->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                const QImage unfocused = [&] {
+                    // Nothing of the dialog focused: the same picture without any ring.
+                    host->setFocus();
+                    QApplication::processEvents();
+                    return host->grab().toImage();
+                }();
+                stops.front()->setFocus(Qt::TabFocusReason);
+                for (std::size_t i = 0; i < stops.size(); ++i) {
+                    QApplication::processEvents();
+                    QWidget* w = stops[i];
+                    const std::string name = std::to_string(t.id) + " control " +
+                                             std::to_string(i) + " (" +
+                                             w->metaObject()->className() + ")";
+                    if (QApplication::focusWidget() != w) {
+                        faults.push_back(name + ": Tab did not reach it in template order");
+                        w->setFocus(Qt::TabFocusReason);
+                        QApplication::processEvents();
+                    }
+                    if (qobject_cast<QAbstractButton*>(w)) {
+                        const QImage focused = host->grab().toImage();
+                        if (!Framed(unfocused, focused, w->geometry())) {
+                            faults.push_back(name + ": no visible focus frame");
+                        }
+                    }
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                }
+            }
+            // On each side, somewhere within 6 pixels outside the middle of the
+            // edge, a pixel that changed and contrasts with the background.
+            bool Framed(const QImage& before, const QImage& after, QRect r) const {
+                const QPoint mid = r.center();
+                const QPoint sides[4][2] = {{{r.left() - 1, mid.y()}, {-1, 0}},
+                                            {{r.right() + 1, mid.y()}, {1, 0}},
+                                            {{mid.x(), r.top() - 1}, {0, -1}},
+                                            {{mid.x(), r.bottom() + 1}, {0, 1}}};
+                for (const auto& [start, step] : sides) {
+                    bool seen = false;
+                    for (int d = 0; d < 6 && !seen; ++d) {
+                        const QPoint p = start + step * d;
+                        if (!after.rect().contains(p)) {
+                            break;
+                        }
+                        seen = before.pixel(p) != after.pixel(p) &&
+                               Contrast(after.pixelColor(p), bg) >= 3.0;
+                    }
+                    if (!seen) {
+                        return false;
+                    }
+                }
+                return true;
+            }
+        } probe(t, background);
+        probe.DoModal();
+        for (const std::string& fault : probe.faults) {
+            ADD_FAILURE() << fault;
+        }
+    }
+    g_testApp->SetDialogBkColor(Rgb(240, 240, 240), Rgb(0, 0, 0));
     SetResources(&g_testResources);
 }
 
