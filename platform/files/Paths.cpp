@@ -159,6 +159,11 @@ NativePath MapPath(std::string_view path) {
         result.path = *root == "/" ? rest : *root + rest;
         return result;
     }
+    if (rest.starts_with("~/")) {
+        // The shell's way of naming the home folder, whatever drive C: is.
+        const std::string home = WithoutTrailingSlashes(HomeFolder());
+        rest.replace(0, 1, home == "/" ? "" : home);
+    }
     result.path = std::move(rest);
     return result;
 }

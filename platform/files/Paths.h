@@ -4,10 +4,11 @@
 // drive C: is the user's home folder unless the program maps it elsewhere
 // with MapDrive; every other letter is unmapped until mapped the same way.
 // Each backslash becomes a slash, and ".." never climbs above a drive's root
-// ("C:\..\x" is "C:\x"). A path without a drive is taken as it stands:
-// relative to the current folder, or absolute when it begins with a slash. No
-// path may hold a control character (a line break, a tab, ...): such a name
-// would hide what it is.
+// ("C:\..\x" is "C:\x"). A path that begins with "~/" is in the user's home
+// folder. Any other path without a drive is taken as it stands: relative to
+// the current folder, or absolute when it begins with a slash. No path may
+// hold a control character (a line break, a tab, ...): such a name would hide
+// what it is.
 
 #include <optional>
 #include <string>

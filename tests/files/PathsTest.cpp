@@ -36,6 +36,10 @@ TEST_F(Paths, MapsWindowsPathsOntoFolders) {
         {"/home/ana/x.bmp", "/home/ana/x.bmp", FileError::Kind::None, 0},
         {"\\tmp\\x.bmp", "/tmp/x.bmp", FileError::Kind::None, 0},
         {"1:\\x.bmp", "1:/x.bmp", FileError::Kind::None, 0},
+        {"~/Pictures/cat.bmp", "/home/ana/Pictures/cat.bmp", FileError::Kind::None, 0},
+        {"~\\Pictures\\cat.bmp", "/home/ana/Pictures/cat.bmp", FileError::Kind::None, 0},
+        {"~cat/x.bmp", "~cat/x.bmp", FileError::Kind::None, 0},
+        {"pics/~/x.bmp", "pics/~/x.bmp", FileError::Kind::None, 0},
         {"", "", FileError::Kind::InvalidName, 0},
         // ".." stops at the drive's root, as "." and doubled separators vanish.
         {"C:\\..\\outside\\y.bmp", "/home/ana/outside/y.bmp", FileError::Kind::None, 0},
@@ -78,6 +82,7 @@ TEST_F(Paths, DriveCIsHomeUntilMapped) {
     EXPECT_EQ(DriveRoot('C'), "/home/ana");
     ASSERT_TRUE(SetDriveMapping("C=/mnt/c/"));
     EXPECT_EQ(DriveRoot('c'), "/mnt/c");
+    EXPECT_EQ(MapPath("~/x.bmp").path, "/home/ana/x.bmp");  // "~" stays the home folder
     ClearDriveMappings();
     EXPECT_EQ(DriveRoot('C'), "/home/ana");
     EXPECT_EQ(DriveRoot('D'), std::nullopt);
