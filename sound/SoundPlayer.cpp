@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/files/DataFolder.h"
 #include "platform/winmm/FileAttributes.h"
 #include "platform/winmm/Winmm.h"
 
@@ -18,9 +19,30 @@ bool EqualsIgnoreCase(const char* a, const char* b) {
     return *a == *b;
 }
 
+bool Exists(const std::string& name) {
+    return platform::GetFileAttributesA(name.c_str()) != platform::INVALID_FILE_ATTRIBUTES;
+}
+
+// The effects are the program's own files: a bare name that is not in the
+// current folder is looked for in the program's data folder.
+std::string EffectFile(const char* name) {
+    const std::string given = name;
+    if (given.empty() || given.find_first_of("/\\") != std::string::npos || Exists(given)) {
+        return given;
+    }
+    const std::string folder = platform::ProgramDataFolder();
+    if (folder.empty()) {
+        return given;
+    }
+    const std::string own = folder + "/" + given;
+    return Exists(own) ? own : given;
+}
+
 }  // namespace
 
-void CSoundPlayer::Play(const char* name) {
+void CSoundPlayer::Play(const char* request) {
+    const std::string file = EffectFile(request);
+    const char* name = file.c_str();
     const platform::DWORD attributes = platform::GetFileAttributesA(name);
     if (attributes == platform::INVALID_FILE_ATTRIBUTES ||
         (attributes & platform::FILE_ATTRIBUTE_DIRECTORY)) {
