@@ -6,8 +6,8 @@ include(GNUInstallDirs)
 set(VISTREL_APP_ID io.github.vistrel.Vistrel)
 set(vistrel_desktop_dir ${CMAKE_CURRENT_LIST_DIR})
 
-# The program looks its sound effects up in its working directory, and the
-# launcher starts it there. OPTIONAL: a sound not yet made is simply silent.
+# The sound effects, in the program's data folder: share/vistrel beside the
+# bin/ it is installed in. OPTIONAL: a sound not yet made is simply silent.
 foreach(sound hi cheer goodbye)
   install(FILES ${PROJECT_SOURCE_DIR}/res/sounds/${sound}.wav
     DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel OPTIONAL)
@@ -21,20 +21,10 @@ endforeach()
 install(FILES ${vistrel_desktop_dir}/icons/vistrel.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The launcher's Path= names the installed sound folder. It is filled in when
-# installing, from the prefix the install really goes to, so that
-# `cmake --install build --prefix DIR` gives a launcher that works from DIR.
-set(vistrel_desktop_file ${CMAKE_CURRENT_BINARY_DIR}/${VISTREL_APP_ID}.desktop)
-install(CODE "
-  set(datadir \"${CMAKE_INSTALL_DATADIR}\")
-  if(NOT IS_ABSOLUTE \"\${datadir}\")
-    set(datadir \"\${CMAKE_INSTALL_PREFIX}/\${datadir}\")
-  endif()
-  set(VISTREL_SOUND_DIR \"\${datadir}/vistrel\")
-  configure_file(\"${vistrel_desktop_dir}/${VISTREL_APP_ID}.desktop.in\"
-    \"${vistrel_desktop_file}\" @ONLY)
-")
-install(FILES ${vistrel_desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The launcher starts the program in the folder the desktop gives it, the
+# user's home: it finds its own files from where it is installed.
+install(FILES ${vistrel_desktop_dir}/${VISTREL_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 install(FILES ${vistrel_desktop_dir}/${VISTREL_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
