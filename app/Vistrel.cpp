@@ -1,6 +1,8 @@
 #include "app/Vistrel.h"
 
 #include "mainwnd/VistrelDlg.h"
+#include "platform/files/Paths.h"
+#include "platform/videocap/Cameras.h"
 #include "res/Resources.h"
 #include "splash/SplashWnd.h"
 
@@ -25,6 +27,11 @@ bool CVistrelApp::Startup() {
     CommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     CSplashWnd::Enable(cmdInfo.m_bShowSplash);
+
+    // The camera and its settings as the user left them.
+    if (const std::string folder = UserConfigFolder(); !folder.empty()) {
+        videocap::KeepChoicesIn(folder + "/vistrel/vistrel.ini");
+    }
 
     SetDialogBkColor(Rgb(50, 50, 200), Rgb(190, 190, 190));
     Enable3dControls();

@@ -4,6 +4,7 @@
 
 #include "capture/Capture.h"
 #include "info/HelpDlg.h"
+#include "mainwnd/StatusLine.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Menu.h"
@@ -141,6 +142,7 @@ void CVistrelDlg::OnPreview() {
         MessageBox(this, "Error Cammera is not connected!");
         std::exit(1);
     }
+    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_STATUSA, 0, LPARAM(&CVistrelDlg::OnCaptureStatus));
     capSend(m_hCapWnd, WM_CAP_DRIVER_CONNECT);
     SetTimer(kPumpTimer, kPumpPeriodMs);
 }
@@ -161,6 +163,7 @@ void CVistrelDlg::OnStop() {
     capSend(m_hCapWnd, WM_CAP_STOP);
     capSend(m_hCapWnd, WM_CAP_DRIVER_DISCONNECT);
     m_hCapWnd = Hwnd();
+    m_strStatus.clear();
     m_hFrame = HBitmap();
     m_frame.Detach();
     m_memDC.DeleteDC();
@@ -208,6 +211,21 @@ void CVistrelDlg::Paint() {
         dc.StretchBlt(m_rcPicture.left, m_rcPicture.top, m_rcPicture.Width(), m_rcPicture.Height(),
                       &m_memDC, 0, 0, m_bm.bmWidth, m_bm.bmHeight, SRCCOPY);
     }
+    if (m_bPreviewing && !IsIconic()) {
+        PaintStatusLine(dc, m_rcPicture, m_strStatus, Application::DialogText(),
+                        Application::DialogBackground());
+    }
+}
+
+LRESULT CVistrelDlg::OnCaptureStatus(Hwnd hCapWnd, int nID, const char* text) {
+    Window* pCapWnd = Window::FromHandle(hCapWnd);
+    auto* pDlg = pCapWnd ? dynamic_cast<CVistrelDlg*>(pCapWnd->GetParent()) : nullptr;
+    if (!pDlg || pDlg->m_hCapWnd != hCapWnd) {
+        return 0;  // a preview's window since let go
+    }
+    // The frame pump paints it at its next tick.
+    pDlg->m_strStatus = StatusSentence(nID, text);
+    return 1;
 }
 
 // ---- saving and recording -------------------------------------------------------

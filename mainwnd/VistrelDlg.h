@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Gdi.h"
@@ -36,6 +37,7 @@ public:
     bool m_bPreviewing;
     bool m_bFrozen;
     CSoundPlayer m_sound;
+    std::string m_strStatus;  // why the live picture has no frame yet; empty once it has
 
     // Commands, also reached through the message table.
     void OnSettings();
@@ -61,6 +63,8 @@ protected:
 private:
     // Invalidates the picture rectangle and paints it at once.
     void RepaintPicture(bool erase);
+    // The preview's capture window tells why it has no frames.
+    static platform::LRESULT OnCaptureStatus(platform::Hwnd hCapWnd, int nID, const char* text);
 };
 
 // The About box.

@@ -187,4 +187,13 @@ std::string DisplayPath(std::string_view path) {
     return native.error ? shown : native.path;
 }
 
+std::string UserConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') {
+        return xdg;
+    }
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) + "/.config" : std::string();
+}
+
 }  // namespace platform

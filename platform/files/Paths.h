@@ -44,4 +44,8 @@ NativePath MapPath(std::string_view path);
 // character shown as the replacement character (U+FFFD).
 std::string DisplayPath(std::string_view path);
 
+// The folder for the user's settings files: $XDG_CONFIG_HOME when it names an
+// absolute path, else ~/.config; empty when neither is known.
+std::string UserConfigFolder();
+
 }  // namespace platform

@@ -70,6 +70,29 @@ void DC::FillSolidRect(const Rect& rect, ColorRef color) {
     DrewOpaque(rect);
 }
 
+int DC::DrawText(std::string_view text, const Rect& rect, std::uint32_t format) {
+    if (painter_ == nullptr) {
+        return 0;
+    }
+    int flags = (format & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
+    flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
+    if (!(format & DT_SINGLELINE)) {
+        flags |= Qt::TextWordWrap;
+    }
+    const QRect box(rect.left, rect.top, rect.Width(), rect.Height());
+    painter_->save();
+    painter_->setClipRect(box, Qt::IntersectClip);
+    painter_->setPen(QColor(RedOf(textColor_), GreenOf(textColor_), BlueOf(textColor_)));
+    QRect used;
+    painter_->drawText(box, flags, QString::fromUtf8(text.data(), qsizetype(text.size())), &used);
+    painter_->restore();
+    return used.height();
+}
+
+int DC::LineHeight() const {
+    return painter_ ? painter_->fontMetrics().height() : 0;
+}
+
 bool DC::DrawIcon(int x, int y, const HIcon& icon) {
     if (painter_ == nullptr || !icon) {
         return false;

@@ -4,6 +4,8 @@
 // bitmap selected into a memory context).
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "Bitmap.h"
 #include "Dib.h"
@@ -15,6 +17,11 @@ class QPainter;
 namespace platform {
 
 inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+
+// How DrawText places its line.
+inline constexpr std::uint32_t DT_CENTER = 0x0001;
+inline constexpr std::uint32_t DT_VCENTER = 0x0004;
+inline constexpr std::uint32_t DT_SINGLELINE = 0x0020;
 
 class DC {
 public:
@@ -43,6 +50,13 @@ public:
                     int sourceWidth, int sourceHeight, std::uint32_t rop);
     bool BitBlt(int x, int y, int width, int height, DC* source, int sx, int sy, std::uint32_t rop);
     void FillSolidRect(const Rect& rect, ColorRef color);
+    // Text in the context's text colour and its target's font, clipped to
+    // `rect`; DT_CENTER, DT_VCENTER and DT_SINGLELINE place it. Returns the
+    // height of the text, 0 when nothing was drawn.
+    ColorRef SetTextColor(ColorRef color) { return std::exchange(textColor_, color); }
+    int DrawText(std::string_view text, const Rect& rect, std::uint32_t format);
+    // The height of one line of text in the target's font, 0 without a target.
+    int LineHeight() const;
     // Draws the icon's 32 x 32 image with its top-left corner at x, y.
     bool DrawIcon(int x, int y, const HIcon& icon);
 
@@ -65,6 +79,7 @@ private:
     bool window_ = false;
     bool memory_ = false;
     Bitmap* selected_ = nullptr;
+    ColorRef textColor_ = 0;
 };
 
 }  // namespace platform

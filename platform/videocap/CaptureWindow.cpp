@@ -2,10 +2,12 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "Cameras.h"
 #include "Dialogs.h"
 #include "Driver.h"
 #include "FrameDepth.h"
@@ -20,6 +22,27 @@ namespace {
 
 using videocap::Driver;
 using videocap::DriverAt;
+using Clock = std::chrono::steady_clock;
+
+// How often a busy or lost camera is tried again while frames are asked for.
+constexpr auto kRetryEvery = std::chrono::seconds(1);
+
+const char* StatusText(int id) {
+    switch (id) {
+        case CAP_STATUS_NO_CAMERA:
+            return "No camera found. Connect one, or choose the test picture.";
+        case CAP_STATUS_BUSY:
+            return "The camera is in use by another program.";
+        case CAP_STATUS_LOST:
+            return "The camera was disconnected.";
+        case CAP_STATUS_UNSUPPORTED:
+            return "The camera sends no picture format that can be shown.";
+        case CAP_STATUS_NO_PICTURE:
+            return "The camera sends no pictures.";
+        default:
+            return "";
+    }
+}
 
 class CaptureWindow final : public Window {
 public:
@@ -37,8 +60,15 @@ public:
             case WM_CAP_EDIT_COPY:
                 return Copy();
             case WM_CAP_DLG_VIDEOSOURCE:
-                return WithDriver(
-                    [this](Driver& d) { videocap::RunSourceDialog(d, DialogParent()); });
+                if (wanted_ < 0) {
+                    return 0;
+                }
+                // Without a camera it still offers the choice of one.
+                if (!Connected()) {
+                    TryConnect();
+                }
+                videocap::RunSourceDialog(Connected(), DialogParent());
+                return 1;
             case WM_CAP_DLG_VIDEOFORMAT:
                 return WithDriver(
                     [this](Driver& d) { videocap::RunFormatDialog(d, DialogParent()); });
@@ -66,6 +96,12 @@ public:
             case WM_CAP_SET_CALLBACK_ERRORA:
                 errorCallback_ = reinterpret_cast<CapErrorCallback>(lParam);
                 return 1;
+            case WM_CAP_SET_CALLBACK_STATUSA:
+                statusCallback_ = reinterpret_cast<CapStatusCallback>(lParam);
+                if (statusCallback_ && status_ != CAP_STATUS_FRAMES) {
+                    statusCallback_(GetSafeHwnd(), status_, StatusText(status_));
+                }
+                return 1;
             case WM_CAP_SEQUENCE:
                 return RunSequence();
             case WM_CAP_STOP:
@@ -89,13 +125,68 @@ private:
             return 1;
         }
         Disconnect();
-        Driver* driver = DriverAt(index);
-        if (!driver || !driver->Connect()) {
+        wanted_ = index;
+        if (!TryConnect()) {
             qCDebug(lcVideocap) << "capture driver" << index << "did not connect";
             return 0;
         }
-        driver_ = index;
         return 1;
+    }
+
+    // One try at the wanted driver; the status says why it failed.
+    bool TryConnect() {
+        lastTry_ = Clock::now();
+        seenChanges_ = videocap::CamerasChanged();
+        Driver* driver = DriverAt(wanted_);
+        if (!driver) {
+            SetStatus(CAP_STATUS_NO_CAMERA);
+            return false;
+        }
+        if (!driver->Connect()) {
+            SetStatus(StatusOf(driver->LastProblem()));
+            return false;
+        }
+        driver_ = wanted_;
+        return true;
+    }
+
+    int StatusOf(Driver::Problem problem) const {
+        switch (problem) {
+            case Driver::Problem::Missing:
+                // Pulled out: it stays "disconnected" until it is back.
+                return status_ == CAP_STATUS_LOST || hadFrames_ ? CAP_STATUS_LOST
+                                                                : CAP_STATUS_NO_CAMERA;
+            case Driver::Problem::Busy:
+                return CAP_STATUS_BUSY;
+            case Driver::Problem::Unsupported:
+                return CAP_STATUS_UNSUPPORTED;
+            case Driver::Problem::Lost:
+                return CAP_STATUS_LOST;
+            case Driver::Problem::Failed:
+            case Driver::Problem::None:
+                break;
+        }
+        return hadFrames_ ? CAP_STATUS_LOST : CAP_STATUS_NO_PICTURE;
+    }
+
+    // Whether a waiting window should try its camera again now.
+    bool TimeToRetry() const {
+        if (videocap::CamerasChanged() != seenChanges_) {
+            return true;
+        }
+        return status_ != CAP_STATUS_NO_CAMERA && status_ != CAP_STATUS_UNSUPPORTED &&
+               Clock::now() - lastTry_ >= kRetryEvery;
+    }
+
+    void SetStatus(int id) {
+        if (id == status_) {
+            return;
+        }
+        status_ = id;
+        qCDebug(lcVideocap) << "capture window status:" << (id ? StatusText(id) : "frames arrive");
+        if (statusCallback_) {
+            statusCallback_(GetSafeHwnd(), id, StatusText(id));
+        }
     }
 
     LRESULT Disconnect() {
@@ -105,19 +196,48 @@ private:
         }
         const bool was = driver_ >= 0;
         driver_ = -1;
+        wanted_ = -1;
+        status_ = CAP_STATUS_FRAMES;
+        hadFrames_ = false;
+        lastDriver_ = nullptr;
         return was;
     }
 
     LRESULT Grab() {
         Driver* driver = Connected();
         if (!driver) {
-            return 0;
+            if (wanted_ < 0 || !TimeToRetry() || !TryConnect()) {
+                return 0;
+            }
+            driver = Connected();
+        }
+        if (driver != lastDriver_) {
+            lastDriver_ = driver;  // another camera behind the same number
+            hadFrames_ = false;
+        }
+        if (!driver->Streaming()) {
+            // Ended by itself: a camera pulled out, say.
+            SetStatus(StatusOf(driver->LastProblem()));
+            if (!TimeToRetry()) {
+                return 0;
+            }
+            lastTry_ = Clock::now();
+            seenChanges_ = videocap::CamerasChanged();
+            if (!driver->Resume()) {
+                SetStatus(StatusOf(driver->LastProblem()));
+                return 0;
+            }
         }
         QImage frame = driver->Grab();
         if (frame.isNull()) {
+            if (!driver->Streaming()) {
+                SetStatus(StatusOf(driver->LastProblem()));
+            }
             return 0;
         }
         frame_ = std::move(frame);
+        hadFrames_ = true;
+        SetStatus(CAP_STATUS_FRAMES);
         return 1;
     }
 
@@ -161,6 +281,9 @@ private:
 
     template <typename F>
     LRESULT WithDriver(F&& f) {
+        if (!Connected() && wanted_ >= 0) {
+            TryConnect();  // a camera chosen or plugged in since
+        }
         Driver* driver = Connected();
         if (!driver) {
             return 0;  // nothing to show without a driver
@@ -171,7 +294,14 @@ private:
 
     QWidget* DialogParent() const { return Widget() ? Widget()->window() : nullptr; }
 
-    int driver_ = -1;
+    int driver_ = -1;  // connected to
+    int wanted_ = -1;  // asked for, connected or not
+    int status_ = CAP_STATUS_FRAMES;
+    bool hadFrames_ = false;
+    Driver* lastDriver_ = nullptr;
+    Clock::time_point lastTry_;
+    std::uint64_t seenChanges_ = 0;
+    CapStatusCallback statusCallback_ = nullptr;
     QImage frame_;
     CAPTUREPARMS parms_;
     std::string captureFile_;

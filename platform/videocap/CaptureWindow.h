@@ -13,6 +13,8 @@ namespace platform {
 inline constexpr UINT WM_CAP_START = WM_USER;
 // lParam: a CapErrorCallback, or 0 to remove it; called with a plain sentence.
 inline constexpr UINT WM_CAP_SET_CALLBACK_ERRORA = WM_CAP_START + 2;
+// lParam: a CapStatusCallback, or 0 to remove it.
+inline constexpr UINT WM_CAP_SET_CALLBACK_STATUSA = WM_CAP_START + 3;
 inline constexpr UINT WM_CAP_DRIVER_CONNECT = WM_CAP_START + 10;  // wParam: driver number
 inline constexpr UINT WM_CAP_DRIVER_DISCONNECT = WM_CAP_START + 11;
 inline constexpr UINT WM_CAP_FILE_SET_CAPTURE_FILEA = WM_CAP_START + 20;  // lParam: const char*
@@ -34,6 +36,20 @@ inline constexpr std::uint32_t VK_ESCAPE = 0x1B;
 // reports before a change is a sound set of defaults.
 // The error callback: the window, an error id (0 clears the last error) and its text.
 using CapErrorCallback = LRESULT (*)(Hwnd hwnd, int id, const char* text);
+
+// Why a window connected to a driver (or waiting for one) has no frames, told
+// through the status callback as it changes: the window, one of the ids below
+// and a short sentence. CAP_STATUS_FRAMES (with an empty text) says frames
+// arrive again. While waiting, each WM_CAP_GRAB_FRAME tries the camera again
+// once the cameras present changed, or (busy, lost) a second after the last
+// try; a camera that comes back streams into the same window.
+using CapStatusCallback = LRESULT (*)(Hwnd hwnd, int id, const char* text);
+inline constexpr int CAP_STATUS_FRAMES = 0;
+inline constexpr int CAP_STATUS_NO_CAMERA = 1;    // no such driver, or its device is absent
+inline constexpr int CAP_STATUS_BUSY = 2;         // another program holds the device
+inline constexpr int CAP_STATUS_LOST = 3;         // it streamed, then went away
+inline constexpr int CAP_STATUS_UNSUPPORTED = 4;  // it offers nothing that can be shown
+inline constexpr int CAP_STATUS_NO_PICTURE = 5;   // it opened but sends no frames
 
 struct CAPTUREPARMS {
     std::uint32_t dwRequestMicroSecPerFrame = 66667;  // 15 frames a second

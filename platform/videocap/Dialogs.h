@@ -8,8 +8,10 @@ namespace platform::videocap {
 
 class Driver;
 
-// Every setting the source offers, changed live; Reset goes back to its defaults.
-void RunSourceDialog(Driver& driver, QWidget* parent);
+// The camera behind driver 0, chosen from those present, and every setting the
+// camera offers, changed live; Reset goes back to its defaults. `driver` is
+// driver 0 as connected, or null when no camera is there.
+void RunSourceDialog(Driver* driver, QWidget* parent);
 // The streaming mode (camera format, frame size, frame rate) and the depth of
 // copied frames; OK keeps them with the driver for the rest of the process.
 void RunFormatDialog(Driver& driver, QWidget* parent);

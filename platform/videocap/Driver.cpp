@@ -3,6 +3,9 @@
 #include <gst/app/gstappsink.h>
 #include <gst/video/video.h>
 
+#include <algorithm>
+
+#include "Choices.h"
 #include "Log.h"
 
 TRACE_CATEGORY(lcVideocap, "platform.videocap")
@@ -46,6 +49,10 @@ Driver::~Driver() {
 }
 
 bool Driver::Connect() {
+    if (!restored_) {
+        restored_ = true;
+        RestoreChoices();
+    }
     if (connections_ == 0 || !pipeline_) {
         if (!CanOpen() || !Start()) {
             if (connections_ == 0) {
@@ -56,6 +63,35 @@ bool Driver::Connect() {
     }
     ++connections_;
     return true;
+}
+
+bool Driver::Resume() {
+    if (connections_ == 0) {
+        return false;
+    }
+    return pipeline_ || (CanOpen() && Start());
+}
+
+void Driver::MoveConnectionsTo(Driver& other) {
+    const int n = std::exchange(connections_, 0);
+    if (n == 0 || &other == this) {
+        connections_ += n;
+        return;
+    }
+    Stop();
+    OnLastDisconnect();
+    if (!other.restored_) {
+        other.restored_ = true;
+        other.RestoreChoices();
+    }
+    const bool idle = other.connections_ == 0;
+    other.connections_ += n;
+    if (idle || !other.pipeline_) {
+        // Counted even when it cannot stream yet: the windows wait for it.
+        if (!other.CanOpen() || !other.Start()) {
+            qCDebug(lcVideocap) << other.Name().c_str() << "does not stream yet";
+        }
+    }
 }
 
 void Driver::Disconnect() {
@@ -107,14 +143,94 @@ void Driver::ResetControls() {
             SetControl(c.id, c.defaultValue);
         }
     }
+    if (const std::string key = Key(); !key.empty()) {
+        RememberedChoices().ForgetControls(key);
+    }
+}
+
+void Driver::ChooseMode(const VideoMode& mode) {
+    SetMode(mode);
+    if (const std::string key = Key(); !key.empty()) {
+        RememberedChoices().SetMode(key, mode);
+    }
+}
+
+void Driver::ChooseCopyDepth(int bitsPerPixel) {
+    SetCopyDepth(bitsPerPixel);
+    if (const std::string key = Key(); !key.empty() && copyDepth_ == bitsPerPixel) {
+        RememberedChoices().SetCopyDepth(key, bitsPerPixel);
+    }
+}
+
+bool Driver::ChooseControl(std::uint32_t id, int value) {
+    if (!SetControl(id, value)) {
+        return false;
+    }
+    if (const std::string key = Key(); !key.empty()) {
+        RememberedChoices().SetControl(key, id, ControlValue(id).value_or(value));
+    }
+    return true;
+}
+
+void Driver::RestoreChoices() {
+    const std::string key = Key();
+    if (key.empty()) {
+        return;
+    }
+    const Choices& kept = RememberedChoices();
+    if (std::optional<VideoMode> mode = kept.Mode(key)) {
+        bool offered = false;
+        for (const PixelFormat& f : Formats()) {
+            for (const FrameSize& size : f.sizes) {
+                offered = offered || (f.fourcc == mode->fourcc && size.width == mode->width &&
+                                      size.height == mode->height &&
+                                      std::find(size.rates.begin(), size.rates.end(), mode->rate) !=
+                                          size.rates.end());
+            }
+        }
+        if (offered) {
+            chosen_ = *mode;
+        } else {
+            qCDebug(lcVideocap) << Name().c_str() << "no longer offers the kept mode"
+                                << ModeText(*mode).c_str();
+        }
+    }
+    if (std::optional<int> depth = kept.CopyDepth(key)) {
+        SetCopyDepth(*depth);
+        if (copyDepth_ != *depth) {
+            qCDebug(lcVideocap) << "a kept depth of" << *depth << "bits is not one we copy";
+        }
+    }
+    const std::map<std::uint32_t, int> values = kept.Controls(key);
+    if (values.empty()) {
+        return;
+    }
+    const std::vector<Control> controls = Controls();
+    // In the order of their ids, which puts a setting's automatic switch
+    // before the value it governs.
+    for (const auto& [id, value] : values) {
+        const auto c = std::find_if(controls.begin(), controls.end(),
+                                    [id = id](const Control& c) { return c.id == id; });
+        const bool fits = c != controls.end() && !c->readOnly && c->kind != Control::Kind::Button &&
+                          value >= c->minimum && value <= c->maximum &&
+                          (c->kind != Control::Kind::Menu ||
+                           std::any_of(c->items.begin(), c->items.end(),
+                                       [v = value](const auto& item) { return item.first == v; }));
+        if (!fits || !SetControl(id, value)) {
+            qCDebug(lcVideocap) << Name().c_str() << "did not take the kept setting" << Qt::hex
+                                << id << Qt::dec << "=" << value;
+        }
+    }
 }
 
 bool Driver::Start() {
     std::optional<VideoMode> mode = Mode();
     if (!mode) {
         qCDebug(lcVideocap) << Name().c_str() << "offers nothing we can stream";
+        problem_ = Problem::Unsupported;
         return false;
     }
+    problem_ = Problem::Failed;  // until it streams
     const bool jpeg = IsCompressed(mode->fourcc);
     std::vector<const char*> factories = SourceFactories();
     for (const char* f : {"videoconvert", "capsfilter", "tee", "appsink"}) {
@@ -192,6 +308,8 @@ bool Driver::Start() {
                                                             gst_structure_new_empty(kStartFailed)));
         }
     });
+    problem_ = Problem::None;
+    delivered_ = false;
     return true;
 }
 
@@ -276,7 +394,8 @@ bool Driver::HandleMessage(GstMessage* message) {
             return true;
     }
     // The stream is over (a device gone, say). It stays stopped until the next
-    // connection tries again; the connections already counted stay counted.
+    // connection or Resume tries again; the connections counted stay counted.
+    problem_ = delivered_ ? Problem::Lost : Problem::Failed;
     return false;
 }
 
@@ -295,6 +414,7 @@ QImage Driver::Grab() {
         QImage frame = Wrap(std::move(sample));
         if (!frame.isNull()) {
             latest_ = std::move(frame);
+            delivered_ = true;
         }
     }
     return latest_;

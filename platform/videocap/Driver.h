@@ -25,6 +25,14 @@ public:
 
     // A name for the user: the device's card name, or the test pattern's.
     virtual std::string Name() const = 0;
+    // What names this source across runs, for the choices kept (Cameras.h);
+    // empty while a device cannot be asked.
+    virtual std::string Key() const = 0;
+
+    // Why the source does not stream, after a connection failed or a stream
+    // ended by itself.
+    enum class Problem { None, Missing, Busy, Unsupported, Lost, Failed };
+    Problem LastProblem() const { return problem_; }
 
     // Counts one connection more; the first one starts the stream, as does any
     // connection while a stream that failed lies stopped. False (and nothing
@@ -35,6 +43,12 @@ public:
     void Disconnect();
     int Connections() const { return connections_; }
     bool Streaming() const { return bool(pipeline_); }
+    // Tries again to stream for the connections counted, after the stream
+    // ended by itself; true when it streams.
+    bool Resume();
+    // Hands every connection counted here to `other` (the camera behind
+    // driver 0 changed): this one stops, the other starts if it can.
+    void MoveConnectionsTo(Driver& other);
 
     // The newest frame, waiting at most about one frame period when none has
     // come since the stream started; a null image when there is none. The
@@ -55,8 +69,15 @@ public:
     virtual std::vector<Control> Controls() = 0;
     virtual std::optional<int> ControlValue(std::uint32_t id) = 0;
     virtual bool SetControl(std::uint32_t id, int value) = 0;
-    // Every setting back to the source's default.
+    // Every setting back to the source's default; the kept ones are forgotten.
     void ResetControls();
+
+    // The user's choices: applied as SetMode, SetCopyDepth and SetControl do,
+    // and kept for the next run. What was kept is applied at the first
+    // connection, as far as the source still offers it.
+    void ChooseMode(const VideoMode& mode);
+    void ChooseCopyDepth(int bitsPerPixel);
+    bool ChooseControl(std::uint32_t id, int value);
 
     // For a recording branch: the running pipeline and the tee that feeds the
     // frame sink, to which more branches may be linked; and a microphone
@@ -88,7 +109,10 @@ protected:
     virtual void OnStopped() {}
     virtual void OnLastDisconnect() {}
 
+    void SetProblem(Problem problem) { problem_ = problem; }
+
 private:
+    void RestoreChoices();
     bool Start();
     void Stop();
     void PollBus();
@@ -98,6 +122,8 @@ private:
     QImage Wrap(gst::Sample sample) const;
 
     int connections_ = 0;
+    Problem problem_ = Problem::None;
+    bool restored_ = false;
     std::optional<VideoMode> chosen_;
     int copyDepth_ = 32;
 
@@ -108,17 +134,21 @@ private:
     std::thread starter_;  // takes the pipeline to PLAYING
     guint watch_ = 0;
     bool copyFrames_ = false;
+    bool delivered_ = false;  // a frame came since the stream started
     std::int64_t periodUs_ = 100'000;
     QImage latest_;
 };
 
 // The source driver 0 stands for, set before the first DriverAt: "test" for
 // the test pattern, or a device node, which stays driver 0 even while absent
-// or busy. Empty (the default) leaves the numbering to the devices found.
+// or busy. Empty (the default) leaves driver 0 to the choices kept (Cameras.h).
 void SetFirstDriverSource(std::string source);
 
-// The drivers of this process, numbered from 0: the source set above, then the
-// video-capture devices in node order. Null for a number that names no driver.
+// The drivers of this process, numbered from 0. Driver 0 is the chosen camera
+// (Cameras.h): the source set above, else the one kept from the last run while
+// it is present, else the first device present. 1 and up are the source set
+// above, if any, then the video-capture devices in the order they were found.
+// Null for a number that names no driver.
 Driver* DriverAt(int index);
 
 // Forgets every driver, so that the next DriverAt makes them afresh from the

@@ -85,9 +85,9 @@ public:
 
     void accept() override {
         if (const std::optional<VideoMode> mode = Chosen()) {
-            driver_.SetMode(*mode);
+            driver_.ChooseMode(*mode);
         }
-        driver_.SetCopyDepth(depth_->currentData().toInt());
+        driver_.ChooseCopyDepth(depth_->currentData().toInt());
         QDialog::accept();
     }
 

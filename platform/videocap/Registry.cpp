@@ -1,5 +1,10 @@
+#include <QCoreApplication>
 #include <algorithm>
+#include <memory>
 
+#include "Cameras.h"
+#include "Choices.h"
+#include "DeviceWatch.h"
 #include "Driver.h"
 #include "Log.h"
 #include "TestPattern.h"
@@ -25,19 +30,33 @@ public:
             return;
         }
         ready_ = true;
-        const std::string& camera = FirstSource();
-        if (camera == "test") {
+        const std::string& source = FirstSource();
+        if (source == kTestPictureKey) {
             drivers_.push_back(std::make_unique<TestPatternDriver>());
-        } else if (!camera.empty()) {
+            selected_ = drivers_.front().get();
+        } else if (!source.empty()) {
             // A node named outright is driver 0 even while it is absent or busy.
-            drivers_.push_back(std::make_unique<V4l2Driver>(camera));
+            drivers_.push_back(std::make_unique<V4l2Driver>(source));
+            selected_ = drivers_.front().get();
         }
         Rescan();
+        if (!selected_) {
+            SelectKept();
+        }
+        if (QCoreApplication::instance()) {
+            watch_ = std::make_unique<DeviceWatch>("/dev", [this] { OnDevicesChanged(); });
+        }
     }
 
     Driver* At(int index) {
         if (!ready_ || index < 0) {
             return nullptr;
+        }
+        if (index == 0) {
+            if (!selected_ && !watch_) {
+                OnDevicesChanged();  // nothing tells us of cameras plugged in
+            }
+            return selected_;
         }
         if (std::size_t(index) >= drivers_.size()) {
             Rescan();  // a camera plugged in since
@@ -45,22 +64,146 @@ public:
         return std::size_t(index) < drivers_.size() ? drivers_[std::size_t(index)].get() : nullptr;
     }
 
+    std::vector<Camera> List() {
+        std::vector<Camera> cameras;
+        if (!ready_) {
+            return cameras;
+        }
+        for (const std::string& node : v4l2::CaptureNodes()) {
+            if (std::optional<v4l2::Identity> id = v4l2::Identify(node)) {
+                cameras.push_back({V4l2KeyOf(*id), id->card.empty() ? node : id->card, node});
+            }
+        }
+        for (Camera& c : cameras) {
+            const auto same = std::count_if(cameras.begin(), cameras.end(),
+                                            [&](const Camera& o) { return o.label == c.label; });
+            if (same > 1) {
+                c.label += " (" + c.node + ")";
+            }
+        }
+        cameras.push_back({kTestPictureKey, "Test picture", {}});
+        return cameras;
+    }
+
+    std::string Chosen() const { return selected_ ? selected_->Key() : std::string(); }
+
+    bool Choose(const std::string& key) {
+        Driver* driver = Find(key);
+        if (!driver) {
+            return false;
+        }
+        Select(driver);
+        RememberedChoices().SetCamera(key);
+        return true;
+    }
+
+    std::uint64_t Changes() const { return changes_; }
+
 private:
     // Appends devices not yet known, so that the numbers already given stay.
     void Rescan() {
         for (std::string& path : v4l2::CaptureNodes()) {
-            const bool known = std::any_of(drivers_.begin(), drivers_.end(), [&](const auto& d) {
-                auto* v = dynamic_cast<V4l2Driver*>(d.get());
-                return v && v4l2::SameDevice(v->Path(), path);
-            });
-            if (!known) {
+            if (!Known(path)) {
                 drivers_.push_back(std::make_unique<V4l2Driver>(std::move(path)));
             }
         }
     }
 
+    V4l2Driver* Known(const std::string& path) const {
+        for (const auto& d : drivers_) {
+            auto* v = dynamic_cast<V4l2Driver*>(d.get());
+            if (v && v4l2::SameDevice(v->Path(), path)) {
+                return v;
+            }
+        }
+        return nullptr;
+    }
+
+    Driver* TestPicture() {
+        for (const auto& d : drivers_) {
+            if (dynamic_cast<TestPatternDriver*>(d.get())) {
+                return d.get();
+            }
+        }
+        if (!testPicture_) {
+            testPicture_ = std::make_unique<TestPatternDriver>();
+        }
+        return testPicture_.get();
+    }
+
+    // The driver of the camera present under `key`.
+    Driver* Find(const std::string& key) {
+        if (key == kTestPictureKey) {
+            return TestPicture();
+        }
+        for (const std::string& node : v4l2::CaptureNodes()) {
+            std::optional<v4l2::Identity> id = v4l2::Identify(node);
+            if (!id || V4l2KeyOf(*id) != key) {
+                continue;
+            }
+            V4l2Driver* driver = Known(node);
+            if (!driver || (!driver->Key().empty() && driver->Key() != key)) {
+                // Never seen here, or its node now holds another device.
+                drivers_.push_back(std::make_unique<V4l2Driver>(node));
+                driver = static_cast<V4l2Driver*>(drivers_.back().get());
+            }
+            return driver;
+        }
+        return nullptr;
+    }
+
+    // The camera kept from the last run, else the first one present.
+    void SelectKept() {
+        const std::string kept = RememberedChoices().Camera();
+        Driver* driver = kept.empty() ? nullptr : Find(kept);
+        if (!driver && !kept.empty()) {
+            qCDebug(lcVideocap) << "the camera kept from the last run is not here:" << kept.c_str();
+        }
+        if (!driver) {
+            const std::vector<std::string> nodes = v4l2::CaptureNodes();
+            driver = nodes.empty() ? nullptr : Known(nodes.front());
+        }
+        if (driver) {
+            Select(driver);
+        }
+    }
+
+    void Select(Driver* driver) {
+        if (driver == selected_) {
+            return;
+        }
+        qCDebug(lcVideocap) << "driver 0 is now" << driver->Name().c_str();
+        selectedKey_ = driver->Key();
+        if (selected_) {
+            selected_->MoveConnectionsTo(*driver);
+        }
+        selected_ = driver;
+        ++changes_;
+    }
+
+    void OnDevicesChanged() {
+        Rescan();
+        if (!selected_) {
+            SelectKept();
+        } else if (auto* v = dynamic_cast<V4l2Driver*>(selected_); v && !selectedKey_.empty()) {
+            // The camera may be back under another node.
+            const std::optional<v4l2::Identity> id = v4l2::Identify(v->Path());
+            if (!id || V4l2KeyOf(*id) != selectedKey_) {
+                if (Driver* moved = Find(selectedKey_)) {
+                    Select(moved);
+                }
+            }
+        }
+        ++changes_;
+    }
+
     bool ready_ = false;
     std::vector<std::unique_ptr<Driver>> drivers_;
+    std::unique_ptr<Driver> testPicture_;
+    Driver* selected_ = nullptr;
+    std::string selectedKey_;
+    std::uint64_t changes_ = 0;
+    std::unique_ptr<DeviceWatch> watch_;
 };
 
 // Made on first use; at exit, the drivers go while DriverAt already answers
@@ -78,13 +221,7 @@ Holder& TheHolder() {
     return holder;
 }
 
-}  // namespace
-
-void SetFirstDriverSource(std::string source) {
-    FirstSource() = std::move(source);
-}
-
-Driver* DriverAt(int index) {
+Registry* TheRegistry() {
     if (g_gone) {
         return nullptr;  // the process is ending
     }
@@ -92,7 +229,33 @@ Driver* DriverAt(int index) {
     if (!registry) {
         registry = std::make_unique<Registry>();
     }
-    return registry->At(index);
+    return registry.get();
+}
+
+}  // namespace
+
+Driver* DriverAt(int index) {
+    Registry* r = TheRegistry();
+    return r ? r->At(index) : nullptr;
+}
+
+std::vector<Camera> Cameras() {
+    Registry* r = TheRegistry();
+    return r ? r->List() : std::vector<Camera>();
+}
+
+std::string ChosenCamera() {
+    Registry* r = TheRegistry();
+    return r ? r->Chosen() : std::string();
+}
+
+bool ChooseCamera(const std::string& key) {
+    Registry* r = TheRegistry();
+    return r && r->Choose(key);
+}
+
+void SetFirstDriverSource(std::string source) {
+    FirstSource() = std::move(source);
 }
 
 void ResetDrivers() {
@@ -100,6 +263,11 @@ void ResetDrivers() {
     g_gone = true;  // as at exit, while the old drivers go
     old.reset();
     g_gone = false;
+}
+
+std::uint64_t CamerasChanged() {
+    Registry* r = TheRegistry();
+    return r ? r->Changes() : 0;
 }
 
 }  // namespace platform::videocap

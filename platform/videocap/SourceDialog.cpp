@@ -9,7 +9,10 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 
+#include "Cameras.h"
+#include "DeviceWatch.h"
 #include "Dialogs.h"
 #include "Driver.h"
 #include "platform/toolkit/Application.h"
@@ -24,39 +27,90 @@ QString Text(const std::string& s) {
 
 class SourceDialog : public QDialog {
 public:
-    SourceDialog(Driver& driver, QWidget* parent) : QDialog(parent), driver_(driver) {
+    SourceDialog(Driver* driver, QWidget* parent) : QDialog(parent), driver_(driver) {
         setObjectName("videoSourceDialog");
-        setWindowTitle(tr("Video Source - %1").arg(Text(driver.Name())));
         auto* layout = new QVBoxLayout(this);
 
+        auto* top = new QFormLayout;
+        cameras_ = new QComboBox;
+        cameras_->setObjectName("camera");
+        top->addRow(tr("&Camera:"), cameras_);
+        layout->addLayout(top);
+        connect(cameras_, &QComboBox::activated, this, [this](int index) {
+            const std::string key = cameras_->itemData(index).toString().toStdString();
+            if (key != ChosenCamera() && ChooseCamera(key)) {
+                driver_ = DriverAt(0);
+                ShowControls();
+            }
+            FillCameras();
+        });
+        // The list follows cameras plugged in and pulled out while it shows.
+        watch_ = std::make_unique<DeviceWatch>("/dev", [this] { FillCameras(); });
+
+        scroll_ = new QScrollArea;
+        scroll_->setWidgetResizable(true);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        layout->addWidget(scroll_);
+
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Reset);
+        reset_ = buttons->button(QDialogButtonBox::Reset);
+        reset_->setText(tr("&Reset to defaults"));
+        reset_->setObjectName("reset");
+        buttons->button(QDialogButtonBox::Close)->setObjectName("close");
+        connect(reset_, &QPushButton::clicked, this, [this] {
+            if (driver_) {
+                driver_->ResetControls();
+                Refresh();
+            }
+        });
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+        ApplyDialogColours(this);
+        FillCameras();
+        ShowControls();
+        QWidget* page = scroll_->widget();
+        resize(std::max(440, page->sizeHint().width() + 40),
+               std::min(page->sizeHint().height() + buttons->sizeHint().height() +
+                            cameras_->sizeHint().height() + 60,
+                        600));
+    }
+
+private:
+    void FillCameras() {
+        const std::string chosen = ChosenCamera();
+        cameras_->clear();
+        bool found = false;
+        for (const Camera& c : Cameras()) {
+            cameras_->addItem(Text(c.label), Text(c.key));
+            found = found || c.key == chosen;
+        }
+        if (!found && driver_) {
+            // Pulled out: it stays driver 0 until another is chosen.
+            cameras_->insertItem(0, tr("%1 (not connected)").arg(Text(driver_->Name())),
+                                 Text(chosen));
+        }
+        cameras_->setCurrentIndex(driver_ ? cameras_->findData(Text(chosen)) : -1);
+    }
+
+    // The settings of the camera now behind driver 0.
+    void ShowControls() {
+        rows_.clear();
+        setWindowTitle(driver_ ? tr("Video Source - %1").arg(Text(driver_->Name()))
+                               : tr("Video Source"));
         auto* page = new QWidget;
         auto* form = new QFormLayout(page);
-        const std::vector<Control> controls = driver.Controls();
-        if (controls.empty()) {
+        const std::vector<Control> controls =
+            driver_ ? driver_->Controls() : std::vector<Control>();
+        if (!driver_) {
+            form->addRow(new QLabel(tr("No camera is connected.")));
+        } else if (controls.empty()) {
             form->addRow(new QLabel(tr("This camera has no settings to change.")));
         }
         for (const Control& c : controls) {
             AddRow(form, c);
         }
-        auto* scroll = new QScrollArea;
-        scroll->setWidget(page);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        layout->addWidget(scroll);
-
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Reset);
-        buttons->button(QDialogButtonBox::Reset)->setText(tr("&Reset to defaults"));
-        buttons->button(QDialogButtonBox::Reset)->setObjectName("reset");
-        buttons->button(QDialogButtonBox::Close)->setObjectName("close");
-        connect(buttons->button(QDialogButtonBox::Reset), &QPushButton::clicked, this, [this] {
-            driver_.ResetControls();
-            Refresh();
-        });
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        layout->addWidget(buttons);
-        ApplyDialogColours(this);
-        resize(std::max(440, page->sizeHint().width() + 40),
-               std::min(page->sizeHint().height() + buttons->sizeHint().height() + 48, 600));
+        scroll_->setWidget(page);  // the page before goes with its rows
+        reset_->setEnabled(!controls.empty());
         Refresh();
     }
 
@@ -131,10 +185,10 @@ private:
     }
 
     void Change(std::uint32_t id, int value) {
-        if (refreshing_) {
+        if (refreshing_ || !driver_) {
             return;
         }
-        driver_.SetControl(id, value);
+        driver_->ChooseControl(id, value);
         // A change may switch others on or off (automatic gain, say) or be
         // rounded by the device: show what the source now holds.
         Refresh();
@@ -142,8 +196,11 @@ private:
 
     // Shows the source's current values and which settings are active.
     void Refresh() {
+        if (!driver_) {
+            return;
+        }
         refreshing_ = true;
-        std::vector<Control> now = driver_.Controls();
+        std::vector<Control> now = driver_->Controls();
         for (Row& row : rows_) {
             const Control* c = &row.control;
             for (const Control& n : now) {
@@ -155,7 +212,7 @@ private:
             if (row.control.kind == Control::Kind::Button) {
                 continue;
             }
-            const int v = driver_.ControlValue(c->id).value_or(c->defaultValue);
+            const int v = driver_->ControlValue(c->id).value_or(c->defaultValue);
             if (auto* slider = qobject_cast<QSlider*>(row.editor)) {
                 slider->setValue(v);
                 row.value->setNum(slider->value());
@@ -168,7 +225,11 @@ private:
         refreshing_ = false;
     }
 
-    Driver& driver_;
+    Driver* driver_;
+    QComboBox* cameras_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    std::unique_ptr<DeviceWatch> watch_;
     std::vector<Row> rows_;
     bool refreshing_ = false;
 };
@@ -185,7 +246,7 @@ void ApplyDialogColours(QWidget* dialog) {
     dialog->setAutoFillBackground(true);
 }
 
-void RunSourceDialog(Driver& driver, QWidget* parent) {
+void RunSourceDialog(Driver* driver, QWidget* parent) {
     SourceDialog dialog(driver, parent);
     dialog.exec();
 }

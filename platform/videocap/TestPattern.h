@@ -16,7 +16,8 @@ public:
 
     TestPatternDriver();
 
-    std::string Name() const override { return "Test pattern"; }
+    std::string Name() const override { return "Test picture"; }
+    std::string Key() const override { return "test"; }
     std::vector<PixelFormat> Formats() override;
     std::vector<Control> Controls() override;
     std::optional<int> ControlValue(std::uint32_t id) override;

@@ -156,6 +156,15 @@ std::string CardName(const std::string& path) {
     return Text(cap.card, sizeof cap.card);
 }
 
+std::optional<Identity> Identify(const std::string& path) {
+    Fd fd = Open(path);
+    v4l2_capability cap{};
+    if (!fd || Xioctl(fd.get(), VIDIOC_QUERYCAP, &cap) != 0) {
+        return std::nullopt;
+    }
+    return Identity{Text(cap.card, sizeof cap.card), Text(cap.bus_info, sizeof cap.bus_info)};
+}
+
 bool SameDevice(const std::string& a, const std::string& b) {
     struct stat sa {
     }, sb{};

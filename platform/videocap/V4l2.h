@@ -48,6 +48,14 @@ std::vector<std::string> CaptureNodes();
 // The card name the driver reports ("" when the node does not open).
 std::string CardName(const std::string& path);
 
+// What names a device across boots and plugs: its card name and where it sits
+// on its bus ("usb-0000:00:14.0-1"), which stay when the node's number changes.
+struct Identity {
+    std::string card;
+    std::string bus;
+};
+std::optional<Identity> Identify(const std::string& path);
+
 // The pixel formats, sizes and rates the node offers, in the device's order.
 std::vector<videocap::PixelFormat> EnumerateFormats(int fd);
 

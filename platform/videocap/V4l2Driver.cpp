@@ -26,6 +26,19 @@ std::string V4l2Driver::Name() const {
     return card.empty() ? path_ : card;
 }
 
+std::string V4l2KeyOf(const v4l2::Identity& id) {
+    return "v4l2:" + id.bus + "|" + id.card;
+}
+
+std::string V4l2Driver::Key() const {
+    if (key_.empty()) {
+        if (std::optional<v4l2::Identity> id = v4l2::Identify(path_)) {
+            key_ = V4l2KeyOf(*id);
+        }
+    }
+    return key_;
+}
+
 std::vector<PixelFormat> V4l2Driver::Formats() {
     if (formats_.empty()) {
         WithControlFd([this](int fd) {
@@ -64,13 +77,25 @@ gst::Element V4l2Driver::MakeAudioSource() const {
 bool V4l2Driver::CanOpen() {
     switch (v4l2::Probe(path_)) {
         case v4l2::Availability::Ready:
-            return true;
+            break;
         case v4l2::Availability::Missing:
-            formats_.clear();  // what comes back under this name may be another device
+            SetProblem(Problem::Missing);
             return false;
-        default:
+        case v4l2::Availability::Busy:
+            SetProblem(Problem::Busy);
+            return false;
+        case v4l2::Availability::NotCapture:
+            SetProblem(Problem::Missing);  // a node, but no camera
             return false;
     }
+    // Another camera plugged in under this node is not this driver's.
+    const std::optional<v4l2::Identity> id = v4l2::Identify(path_);
+    if (!key_.empty() && id && V4l2KeyOf(*id) != key_) {
+        qCDebug(lcVideocap) << path_.c_str() << "is another device now:" << id->card.c_str();
+        SetProblem(Problem::Missing);
+        return false;
+    }
+    return true;
 }
 
 std::vector<const char*> V4l2Driver::SourceFactories() const {
@@ -108,6 +133,9 @@ void V4l2Driver::OnStopped() {
     if (!std::exchange(started_, false)) {
         return;
     }
+    // A device that went away comes back only once every handle on it is
+    // closed; settings open one again when needed.
+    controlFd_ = v4l2::Fd();
     // v4l2src of GStreamer 1.22 leaves its buffer pool behind when it stops,
     // and with it a duplicate of the device's descriptor: the device would
     // stay in use for good (another program could not have it, a camera

@@ -7,6 +7,9 @@
 
 namespace platform::videocap {
 
+// The key a device is kept under (Cameras.h).
+std::string V4l2KeyOf(const v4l2::Identity& id);
+
 // A V4L2 video-capture device, streamed through v4l2src.
 class V4l2Driver : public Driver {
 public:
@@ -14,6 +17,7 @@ public:
 
     const std::string& Path() const { return path_; }
     std::string Name() const override;
+    std::string Key() const override;
     std::vector<PixelFormat> Formats() override;
     std::vector<Control> Controls() override;
     std::optional<int> ControlValue(std::uint32_t id) override;
@@ -35,6 +39,7 @@ private:
     auto WithControlFd(F&& f);
 
     std::string path_;
+    mutable std::string key_;  // of the device first found at the node
     v4l2::Fd controlFd_;
     std::vector<PixelFormat> formats_;  // what we can stream, found once
     bool started_ = false;

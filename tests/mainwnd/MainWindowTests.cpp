@@ -95,6 +95,13 @@ protected:
     }
 };
 
+// A point of the picture above the status line's band.
+QColor PictureUpper(CVistrelDlg& dlg) {
+    QImage shot = dlg.Widget()->grab().toImage();
+    Rect r = dlg.m_rcPicture;
+    return shot.pixelColor((r.left + r.right) / 2, r.top + r.Height() / 4);
+}
+
 }  // namespace
 
 TEST(MainWindow, WindowMenuEndsWithTheAboutEntry) {
@@ -279,8 +286,9 @@ TEST(LivePicture, AutomaticStartRestartsAnEarlierPreviewWithANewWindow) {
     });
 }
 
-// Without a camera, the picture shows whatever bitmap the clipboard holds; none
-// of what another program may leave there stalls or breaks a tick.
+// Without a camera, the picture shows whatever bitmap the clipboard holds, and
+// the status line says why; none of what another program may leave there
+// stalls or breaks a tick.
 TEST(LivePicture, ForeignClipboardContents) {
     NoCamera noCamera;
 
@@ -322,8 +330,10 @@ TEST(LivePicture, ForeignClipboardContents) {
             c.put();
             dlg.SendMessage(WM_TIMER, 1, 0);
             EXPECT_EQ(bool(dlg.m_hFrame), c.bitmap);
+            EXPECT_EQ(dlg.m_strStatus,
+                      "No camera found. Connect one, or choose Test picture in Settings.");
             // Without a bitmap the box shows through: its fill is a shade off the background.
-            QColor centre = PictureCentre(dlg);
+            QColor centre = PictureUpper(dlg);
             EXPECT_NEAR(centre.red(), c.centre.red(), 4) << c.name;
             EXPECT_NEAR(centre.green(), c.centre.green(), 4) << c.name;
             EXPECT_NEAR(centre.blue(), c.centre.blue(), 4) << c.name;

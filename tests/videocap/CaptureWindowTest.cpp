@@ -173,14 +173,19 @@ TEST_F(CaptureWindowTest, MissingDriverFailsSilently) {
     EXPECT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 9), 0);
     EXPECT_EQ(Send(cap, WM_CAP_GRAB_FRAME), 0);
     EXPECT_EQ(Send(cap, WM_CAP_EDIT_COPY), 0);
-    // Without a driver the dialog messages show nothing.
-    bool shown = false;
-    WhenModal([&](QWidget*) { shown = true; });
-    EXPECT_EQ(Send(cap, WM_CAP_DLG_VIDEOSOURCE), 0);
+    // Without a driver the format dialog shows nothing; the source dialog
+    // still offers the cameras to choose from.
+    QStringList shown;
+    WhenModal([&](QWidget* dialog) { shown << dialog->objectName(); });
+    EXPECT_EQ(Send(cap, WM_CAP_DLG_VIDEOSOURCE), 1);
     EXPECT_EQ(Send(cap, WM_CAP_DLG_VIDEOFORMAT), 0);
     QApplication::processEvents();
-    EXPECT_FALSE(shown);
+    EXPECT_EQ(shown, QStringList{"videoSourceDialog"});
     EXPECT_EQ(Send(cap, WM_CAP_DRIVER_DISCONNECT), 0);
+
+    // Never connected at all, it has nothing to offer.
+    Hwnd idle = MakeCaptureWindow(*parent_);
+    EXPECT_EQ(Send(idle, WM_CAP_DLG_VIDEOSOURCE), 0);
 }
 
 TEST_F(CaptureWindowTest, SequenceSetupBeforeConnecting) {

@@ -16,6 +16,7 @@ namespace {
 class JpegCamera : public Driver {
 public:
     std::string Name() const override { return "JPEG camera"; }
+    std::string Key() const override { return {}; }
     std::vector<PixelFormat> Formats() override {
         return {{Fourcc('M', 'J', 'P', 'G'), "Motion-JPEG", {{320, 240, {{30, 1}}}}}};
     }

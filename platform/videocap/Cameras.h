@@ -1,0 +1,40 @@
+#pragma once
+
+// The cameras of this machine, and which of them capture driver 0 is. Driver
+// 0 follows the choice at once, for every capture window connected to it, and
+// cameras plugged in or pulled out are followed while the event loop runs.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::videocap {
+
+struct Camera {
+    std::string key;    // names it across boots: "test", or "v4l2:<bus>|<card>"
+    std::string label;  // for the user: the card name, with the node when two share one
+    std::string node;   // the device node; empty for the test picture
+};
+
+inline constexpr const char* kTestPictureKey = "test";
+
+// The video-capture devices present, in node order, then the test picture.
+std::vector<Camera> Cameras();
+
+// The camera behind driver 0 ("" when there is none).
+std::string ChosenCamera();
+
+// Makes the camera with this key driver 0 for the rest of the process and
+// keeps the choice for the next run. False when no such camera is present.
+bool ChooseCamera(const std::string& key);
+
+// Where choices are kept between runs (an INI file; its folder is made when
+// needed). Without it nothing is kept. Call before the first capture window
+// connects.
+void KeepChoicesIn(const std::string& file);
+
+// Counts changes of the cameras present or chosen; a capture window waiting
+// for its camera tries again when it moves.
+std::uint64_t CamerasChanged();
+
+}  // namespace platform::videocap

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the user chose, kept between runs in an INI file: the camera, and for
+// each camera its streaming mode, the depth of copied frames and the settings
+// the user changed (private to the layer). Whatever the file holds is only a
+// wish: a value that does not parse is left out, and the caller checks the
+// rest against what the camera offers now.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Formats.h"
+
+class QSettings;
+
+namespace platform::videocap {
+
+class Choices {
+public:
+    // Nothing is kept when `file` is empty.
+    explicit Choices(const std::string& file);
+    ~Choices();
+
+    std::string Camera() const;
+    void SetCamera(const std::string& key);
+
+    std::optional<VideoMode> Mode(const std::string& camera) const;
+    void SetMode(const std::string& camera, const VideoMode& mode);
+    std::optional<int> CopyDepth(const std::string& camera) const;
+    void SetCopyDepth(const std::string& camera, int bitsPerPixel);
+    std::map<std::uint32_t, int> Controls(const std::string& camera) const;
+    void SetControl(const std::string& camera, std::uint32_t id, int value);
+    void ForgetControls(const std::string& camera);
+
+private:
+    void Save();
+
+    std::unique_ptr<QSettings> settings_;
+};
+
+// The choices of this process: those in the file named by KeepChoicesIn.
+Choices& RememberedChoices();
+
+// Text forms of a mode, as the file keeps it: "YUYV 640x480 30/1".
+std::string ModeText(const VideoMode& mode);
+std::optional<VideoMode> ParseMode(const std::string& text);
+
+}  // namespace platform::videocap

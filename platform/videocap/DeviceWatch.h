@@ -1,0 +1,35 @@
+#pragma once
+
+// Notices video device nodes coming and going under /dev, through inotify on
+// the event loop: nothing runs while nothing changes (private to the layer).
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QSocketNotifier;
+
+namespace platform::videocap {
+
+class DeviceWatch : public QObject {
+public:
+    // Watches `folder` for nodes named video<N>; `changed` runs on the event
+    // loop shortly after a burst of changes (a node made, then its rights set).
+    DeviceWatch(std::string folder, std::function<void()> changed);
+    ~DeviceWatch() override;
+
+    bool Watching() const { return fd_ >= 0; }
+
+private:
+    void Read();
+
+    std::string folder_;
+    std::function<void()> changed_;
+    int fd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    QTimer settle_;
+};
+
+}  // namespace platform::videocap
