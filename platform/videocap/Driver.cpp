@@ -276,8 +276,9 @@ bool Driver::Start() {
     g_object_set(raw.get(), "caps", rawCaps.get(), nullptr);
     // Only the newest frame matters here: the sink keeps one and drops the one
     // before, never making the tee (and other branches behind it) wait.
+    // Its end is told at once, a frame not taken yet or not.
     g_object_set(sink.get(), "max-buffers", 1u, "drop", TRUE, "sync", FALSE, "emit-signals", FALSE,
-                 "enable-last-sample", FALSE, nullptr);
+                 "enable-last-sample", FALSE, "wait-on-eos", FALSE, nullptr);
 
     gst::Element pipeline = gst::Sink(gst_pipeline_new(nullptr));
     for (const gst::Element& e : chain) {

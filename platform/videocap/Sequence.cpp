@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <optional>
 
@@ -39,13 +40,18 @@ class Cut {
 public:
     Cut(bool sound, int rate, GstClockTime limit) : sound_(sound), rate_(rate), limit_(limit) {}
 
+    // The movie's picture is a row of slots, one per period of the camera's
+    // mode. Each frame fills the slot its time falls in; slots the camera left
+    // empty (it fell behind: dim light, a busy machine) repeat the frame
+    // before, so that the movie lasts what was asked, in real time.
     struct Frame {
-        bool keep = false;
-        bool last = false;     // the stream ends after this one (kept or not)
-        GstClockTime pts = 0;  // on the movie's time line
+        bool keep = false;         // write this frame
+        std::int64_t repeats = 0;  // write the frame before this often first
+        std::int64_t slot = 0;     // the slot of the first write
+        bool last = false;         // the stream ends after these (kept or not)
     };
 
-    // For a frame at `pts`, `period` long.
+    // For a frame at `pts`; `period` is the mode's.
     Frame OnFrame(GstClockTime pts, GstClockTime period) {
         std::lock_guard lock(m_);
         Frame f;
@@ -53,13 +59,13 @@ public:
             return f;
         }
         lastVideoWall_ = Wall::now();
-        period_ = period;
         if (!t0_) {
             // With sound, the movie starts where both streams have begun.
             if (sound_ && (!soundFirst_ || pts < *soundFirst_)) {
                 return f;
             }
             t0_ = pts;
+            period_ = std::max<GstClockTime>(period, 1);
             qCDebug(lcVideocap) << "movie starts at" << pts / GST_USECOND << "us of camera time"
                                 << (sound_ ? "; sound from" : "")
                                 << (sound_ ? std::int64_t(*soundFirst_ / GST_USECOND) : 0);
@@ -67,23 +73,66 @@ public:
                 end_ = pts + limit_;
             }
             if (stopping_) {
-                end_ = std::min(end_, pts + period);
+                end_ = std::min(end_, pts + period_);
             }
             cv_.notify_all();
         }
         if (pts < *t0_) {
             return f;
         }
-        if (pts >= end_) {
+        const auto slot = std::int64_t(gst_util_uint64_scale_round(pts - *t0_, 1, period_));
+        const std::int64_t total = SlotsLocked();
+        if (slot >= total) {
+            // Past the end: the slots still empty repeat the last frame.
             videoDone_ = true;
             f.last = true;
+            f.slot = nextSlot_;
+            f.repeats = nextSlot_ > 0 ? total - nextSlot_ : 0;
+            Fill(total);
             return f;
         }
+        if (slot < nextSlot_) {
+            return f;  // a second frame for a slot already filled
+        }
         f.keep = true;
-        f.pts = pts - *t0_;
-        videoEnd_ = std::max(videoEnd_, pts + period);
-        ++frames_;
+        f.slot = nextSlot_;
+        f.repeats = nextSlot_ > 0 ? slot - nextSlot_ : 0;
+        Fill(slot + 1);
         return f;
+    }
+
+    // The camera stopped sending: the movie ends with its last frame, which
+    // fills the picture up to what the sound has already recorded, so that
+    // both end together. The slots to fill, from `slot` on; none when the
+    // picture had ended already.
+    struct Ending {
+        bool ended = false;
+        std::int64_t slot = 0;
+        std::int64_t repeats = 0;
+    };
+    Ending EndVideo() {
+        std::lock_guard lock(m_);
+        Ending e;
+        if (videoDone_) {
+            return e;
+        }
+        videoDone_ = true;
+        e.ended = true;
+        if (t0_ && nextSlot_ > 0) {
+            const GstClockTime upTo = std::max(videoEnd_, soundEnd_);
+            const auto total = std::min(
+                SlotsLocked(), std::int64_t(gst_util_uint64_scale_ceil(upTo - *t0_, 1, period_)));
+            e.slot = nextSlot_;
+            e.repeats = std::max<std::int64_t>(0, total - nextSlot_);
+            Fill(nextSlot_ + e.repeats);
+            end_ = std::min(end_, videoEnd_);
+        }
+        return e;
+    }
+
+    GstClockTime Period() const {
+        std::lock_guard lock(m_);
+        return period_;
     }
 
     struct Sound {
@@ -176,6 +225,21 @@ public:
     }
 
 private:
+    // Slots in the whole movie; the end rounds to the nearest slot.
+    std::int64_t SlotsLocked() const {
+        if (end_ == GST_CLOCK_TIME_NONE) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+        return std::max<std::int64_t>(
+            1, std::int64_t(gst_util_uint64_scale_round(end_ - *t0_, 1, period_)));
+    }
+    // Slots before `upTo` are filled.
+    void Fill(std::int64_t upTo) {
+        frames_ += upTo - nextSlot_;
+        nextSlot_ = upTo;
+        videoEnd_ = *t0_ + GstClockTime(nextSlot_) * period_;
+    }
+
     mutable std::mutex m_;
     std::condition_variable cv_;
     const bool sound_;
@@ -187,12 +251,14 @@ private:
     GstClockTime videoEnd_ = 0, soundEnd_ = 0;
     bool videoDone_ = false, soundDone_ = false, stopping_ = false, closed_ = false;
     std::int64_t frames_ = 0, written_ = 0;
+    std::int64_t nextSlot_ = 0;
     Wall::time_point lastVideoWall_, lastSoundWall_;
 };
 
 struct Failure {
     SequenceError error;
     std::string sentence;
+    bool kept = false;  // what was recorded before it is a complete movie all the same
 };
 
 std::string Plain(const std::string& where, const std::string& reason) {
@@ -259,7 +325,9 @@ private:
     static GstFlowReturn OnVideoSample(GstAppSink* sink, gpointer self);
     static GstFlowReturn OnSoundSample(GstAppSink* sink, gpointer self);
 
-    GstClockTime FramePeriod(GstCaps* caps) const;
+    GstClockTime FramePeriod(GstCaps* caps, GstBuffer* buffer) const;
+    // Writes a frame into the movie's slot `slot`.
+    void Push(GstBuffer* buffer, std::int64_t slot);
     std::string AudioCaps() const {
         return "audio/x-raw,format=S16LE,layout=interleaved,rate=" + std::to_string(rate_) +
                ",channels=" + std::to_string(channels_);
@@ -284,6 +352,8 @@ private:
     gst::Element writer_, videoSrc_, soundSrc_;
     bool jpeg_ = false;
     bool capsSet_ = false;  // touched by the video thread only
+    std::mutex previousLock_;
+    gst::Buffer previous_;  // the frame written last, for slots the camera missed
     std::atomic<std::int64_t> dropped_ = 0;
     std::uint64_t maxQueued_ = 60;
 };
@@ -502,10 +572,11 @@ std::optional<Failure> Recorder::Record() {
     const int total = limit_ == GST_CLOCK_TIME_NONE ? 0 : int(limit_ / GST_SECOND);
     const auto startDeadline = Wall::now() + kStartWait;
     std::optional<Wall::time_point> endedAt;
+    std::optional<Failure> lost;
     for (;;) {
         if (gst::Message m = Pop(writer_, kPollMs * GST_MSECOND)) {
             if (GST_MESSAGE_TYPE(m.get()) == GST_MESSAGE_EOS) {
-                return std::nullopt;  // the file is complete
+                return lost;  // the file is complete
             }
             return FileFailure(m.get());
         }
@@ -518,12 +589,36 @@ std::optional<Failure> Recorder::Record() {
                        : Failure{SequenceError::NoMicrophone,
                                  Plain(where, "there is no microphone")};
         }
-        if (driver_.Pipeline() != camera_.get()) {
-            camera_.Reset();  // gone: nothing of ours to take out of it
+        const auto now = Wall::now();
+        const bool gone = driver_.Pipeline() != camera_.get();
+        if (gone) {
+            camera_.Reset();  // nothing of ours to take out of it
+        }
+        if (!lost && state.started &&
+            (gone || (!state.videoDone && now - state.lastVideo > kStallWait))) {
+            // Pulled out, say: the movie ends with the last frame that came.
+            lost = Failure{SequenceError::CameraLost,
+                           Plain(where, "the camera stopped during the recording"), true};
+            if (const Cut::Ending e = cut_.EndVideo(); e.ended) {
+                std::lock_guard lock(previousLock_);
+                for (std::int64_t i = 0; i < e.repeats && previous_; ++i) {
+                    Push(previous_.get(), e.slot + i);
+                }
+                gst_app_src_end_of_stream(GST_APP_SRC(videoSrc_.get()));
+            }
+            endedAt = now;
+        }
+        if (lost) {
+            if (now - *endedAt > kFinishWait) {
+                return Failure{SequenceError::Failed, Plain(where, "the file was not finished")};
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
+            continue;
+        }
+        if (gone) {
             return Failure{SequenceError::CameraLost,
                            Plain(where, "the camera stopped during the recording")};
         }
-        const auto now = Wall::now();
         if (!state.started) {
             if (now > startDeadline) {
                 return sound_ && !state.soundStarted
@@ -533,10 +628,6 @@ std::optional<Failure> Recorder::Record() {
                                      Plain(where, "the camera sends no pictures")};
             }
         } else {
-            if (!state.videoDone && now - state.lastVideo > kStallWait) {
-                return Failure{SequenceError::CameraLost,
-                               Plain(where, "the camera stopped during the recording")};
-            }
             if (!state.soundDone && now - state.lastSound > kStallWait) {
                 return Failure{SequenceError::MicrophoneLost,
                                Plain(where, "the microphone stopped during the recording")};
@@ -609,6 +700,7 @@ void Recorder::TearDown() {
     }
     camera_.Reset();
     tee_.Reset();
+    previous_.Reset();
     Release(microphone_);
     soundSink_.Reset();
     Release(writer_);
@@ -616,12 +708,15 @@ void Recorder::TearDown() {
     soundSrc_.Reset();
 }
 
-GstClockTime Recorder::FramePeriod(GstCaps* caps) const {
+GstClockTime Recorder::FramePeriod(GstCaps* caps, GstBuffer* buffer) const {
     int num = 0, den = 1;
     if (caps && gst_caps_get_size(caps) > 0 &&
         gst_structure_get_fraction(gst_caps_get_structure(caps, 0), "framerate", &num, &den) &&
         num > 0 && den > 0) {
         return gst_util_uint64_scale_int(GST_SECOND, den, num);
+    }
+    if (GST_BUFFER_DURATION_IS_VALID(buffer) && GST_BUFFER_DURATION(buffer) > 0) {
+        return GST_BUFFER_DURATION(buffer);
     }
     return GST_SECOND / 30;
 }
@@ -634,32 +729,45 @@ GstFlowReturn Recorder::OnVideoSample(GstAppSink* sink, gpointer self) {
         return GST_FLOW_OK;
     }
     GstCaps* caps = gst_sample_get_caps(sample.get());
-    const GstClockTime period =
-        GST_BUFFER_DURATION_IS_VALID(buffer) ? GST_BUFFER_DURATION(buffer) : r->FramePeriod(caps);
+    // The mode's period, not the frame's: a camera that falls behind still
+    // stamps each frame with the period it was asked for, or with none.
+    const GstClockTime period = r->FramePeriod(caps, buffer);
     const Cut::Frame f = r->cut_.OnFrame(GST_BUFFER_PTS(buffer), period);
     GstAppSrc* src = GST_APP_SRC(r->videoSrc_.get());
+    if ((f.keep || f.repeats > 0) && !r->capsSet_) {
+        gst_app_src_set_caps(src, caps);
+        r->maxQueued_ = std::uint64_t(std::max<GstClockTime>(
+            1, kQueuedSeconds * GST_SECOND / std::max<GstClockTime>(period, 1)));
+        r->capsSet_ = true;
+    }
+    std::lock_guard lock(r->previousLock_);
+    std::int64_t slot = f.slot;
+    for (std::int64_t i = 0; i < f.repeats && r->previous_; ++i) {
+        r->Push(r->previous_.get(), slot++);
+    }
     if (f.keep) {
-        if (!r->capsSet_) {
-            gst_app_src_set_caps(src, caps);
-            r->maxQueued_ = std::uint64_t(std::max<GstClockTime>(
-                1, kQueuedSeconds * GST_SECOND / std::max<GstClockTime>(period, 1)));
-            r->capsSet_ = true;
-        }
-        if (gst_app_src_get_current_level_buffers(src) >= r->maxQueued_) {
-            ++r->dropped_;  // the writer is too far behind to take more
-        } else {
-            // Our own times on the camera's memory: the live picture shares it.
-            GstBuffer* copy = gst_buffer_copy(buffer);
-            GST_BUFFER_PTS(copy) = f.pts;
-            GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;
-            GST_BUFFER_DURATION(copy) = period;
-            gst_app_src_push_buffer(src, copy);  // takes the buffer
-        }
+        r->Push(buffer, slot);
+        r->previous_ = gst::Buffer::Ref(buffer);
     }
     if (f.last) {
         gst_app_src_end_of_stream(src);
     }
     return GST_FLOW_OK;
+}
+
+void Recorder::Push(GstBuffer* buffer, std::int64_t slot) {
+    GstAppSrc* src = GST_APP_SRC(videoSrc_.get());
+    if (gst_app_src_get_current_level_buffers(src) >= maxQueued_) {
+        ++dropped_;  // the writer is too far behind to take more
+        return;
+    }
+    // Our own times on the camera's memory: the live picture shares it.
+    const GstClockTime period = cut_.Period();
+    GstBuffer* copy = gst_buffer_copy(buffer);
+    GST_BUFFER_PTS(copy) = GstClockTime(slot) * period;
+    GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;
+    GST_BUFFER_DURATION(copy) = period;
+    gst_app_src_push_buffer(src, copy);  // takes the buffer
 }
 
 GstFlowReturn Recorder::OnSoundSample(GstAppSink* sink, gpointer self) {
@@ -720,7 +828,11 @@ SequenceOutcome Sequence::Run() {
         Recorder recorder(*driver_, parms_, file, owner_, stop_);
         failure = recorder.Run(outcome);
     }
+    if (failure && !(failure->kept && outcome.frames > 0 && file.Commit())) {
+        return fail(failure->error, std::move(failure->sentence));
+    }
     if (failure) {
+        qCDebug(lcVideocap) << "kept" << outcome.frames << "frames recorded before the end";
         return fail(failure->error, std::move(failure->sentence));
     }
     if (outcome.frames == 0) {

@@ -389,17 +389,65 @@ TEST_F(SequenceTest, DeviceFailuresSaySoAndKeepTheOldMovie) {
         // Without sound the same camera records.
         EXPECT_TRUE(RecordFrom(camera, 1, false));
     }
-    {
-        SCOPED_TRACE("camera lost midway");
-        drive_.Write("MyVideo.avi", "the old movie");
-        FailingCamera camera;
-        const auto outcome = RecordFrom(camera, 3, true);
-        EXPECT_EQ(outcome.error, videocap::SequenceError::CameraLost);
-        EXPECT_EQ(outcome.sentence,
-                  "Could not record " + where + ": the camera stopped during the recording.");
-        EXPECT_EQ(drive_.Read("MyVideo.avi"), "the old movie");
-        EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
+}
+
+// Pulled out midway, a camera leaves the movie of what it sent, playable, and
+// the recording says it stopped.
+TEST_F(SequenceTest, CameraLostMidwayKeepsWhatWasRecorded) {
+    const std::string where = drive_.Path("MyVideo.avi").toStdString();
+    drive_.Write("MyVideo.avi", "the old movie");
+    FailingCamera camera;
+    const auto outcome = RecordFrom(camera, 3, true);
+    EXPECT_EQ(outcome.error, videocap::SequenceError::CameraLost);
+    EXPECT_EQ(outcome.sentence,
+              "Could not record " + where + ": the camera stopped during the recording.");
+    ExpectMovie(drive_.Path("MyVideo.avi"), 1.0, 30.0, 44100);
+    EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
+}
+
+// Says 30 frames a second and sends 15, as a webcam in dim light does.
+class HalfRateCamera : public videocap::TestPatternDriver {
+protected:
+    std::vector<gst::Element> MakeSource(const videocap::VideoMode& mode) override {
+        auto chain = TestPatternDriver::MakeSource(mode);
+        gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(chain.front().get(), "src"));
+        gst_pad_add_probe(
+            pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad*, GstPadProbeInfo*, gpointer self) {
+                auto* camera = static_cast<HalfRateCamera*>(self);
+                return camera->sent_++ % 2 ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
+            },
+            this, nullptr);
+        return chain;
     }
+    std::atomic<int> sent_ = 0;
+};
+
+// The md5 of each picture in the movie, in order.
+QList<QByteArray> FrameSums(const QString& path) {
+    QList<QByteArray> sums;
+    const QByteArray text = Tool(
+        "ffmpeg", {"-v", "error", "-i", path, "-map", "0:v", "-c", "copy", "-f", "framemd5", "-"});
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith('#') && !line.trimmed().isEmpty()) {
+            sums << line.split(',').last().trimmed();
+        }
+    }
+    return sums;
+}
+
+TEST_F(SequenceTest, ACameraThatFallsBehindStillFillsTheTimeAsked) {
+    HalfRateCamera camera;
+    const auto outcome = RecordFrom(camera, 2, true);
+    ASSERT_TRUE(outcome) << outcome.sentence;
+    ExpectMovie(drive_.Path("MyVideo.avi"), 2.0, 30.0, 44100);
+    // Every other picture repeats the one before.
+    const QList<QByteArray> sums = FrameSums(drive_.Path("MyVideo.avi"));
+    int repeats = 0;
+    for (qsizetype i = 1; i < sums.size(); ++i) {
+        repeats += sums[i] == sums[i - 1];
+    }
+    EXPECT_NEAR(repeats, 30, 2);
 }
 
 }  // namespace
