@@ -371,7 +371,8 @@ TEST(LivePicture, TicksPaintThePictureOverTheBoxAndNothingBeneath) {
         box->installEventFilter(&boxPaints);
         dlg.OnPreview();
         const Rect r = dlg.m_rcPicture;
-        const QPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        // Above the middle, where the status line says there is no camera.
+        const QPoint centre((r.left + r.right) / 2, r.top + r.Height() / 4);
         // Corners, the border's line and the caption's first letters.
         const QPoint edges[] = {{r.left, r.top},          {r.right - 1, r.top},
                                 {r.left, r.bottom - 1},   {r.right - 1, r.bottom - 1},
