@@ -91,6 +91,10 @@ bool CVistrelDlg::Init() {
 
     m_sound.Play("hi.wav");
 
+    // Live frames go through the clipboard by themselves, many a second: they
+    // must not take the desktop clipboard from what the user copied elsewhere.
+    SetDesktopSharing(DesktopSharing::WhileUnclaimed);
+
     SetTimer(kAutoStartTimer, kAutoStartMs);
     return true;
 }
@@ -152,6 +156,11 @@ void CVistrelDlg::OnSnapshot() {
         m_pSaveDlg->m_bMayOpen = true;
         m_bFrozen = true;
         KillTimer(kPumpTimer);
+        // The frozen frame is a copy the user asked for: other programs can paste it.
+        if (m_hFrame && OpenClipboard(GetSafeHwnd())) {
+            PublishClipboardData(CF_BITMAP, m_hFrame);
+            CloseClipboard();
+        }
     }
     RepaintPicture(false);
 }

@@ -1,62 +1,327 @@
 #include "Clipboard.h"
 
+#include <xcb/xcb.h>
+
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QPointer>
+#include <cstring>
+#include <memory>
+
+#include "ClipboardXcb.h"
 
 namespace platform {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcClipboard, "platform.toolkit",
+#ifdef DEBUG_TRACE
+                   QtDebugMsg
+#else
+                   QtInfoMsg
+#endif
+)
+
+const QString kPng = QStringLiteral("image/png");
+const QString kBmp = QStringLiteral("image/bmp");
+const QString kQtImage = QStringLiteral("application/x-qt-image");
+// Clipboard managers leave content carrying this hint out of their history.
+const QString kTransientHint = QStringLiteral("x-kde-passwordManagerHint");
+
+// What other programs are offered: one picture, encoded in a format when a
+// reader first asks for that format, and at most once per picture.
+class OfferedPicture : public QMimeData {
+public:
+    OfferedPicture(QImage image, bool transient) : image_(std::move(image)), transient_(transient) {}
+
+    // The newest picture: readers get it from now on.
+    void Replace(QImage image, bool transient) {
+        image_ = std::move(image);
+        transient_ = transient;
+        png_.clear();
+        bmp_.clear();
+    }
+
+    QStringList formats() const override {
+        QStringList list{kPng, kBmp};
+        if (transient_) {
+            list << kTransientHint;
+        }
+        return list;
+    }
+
+    // Readers in this process may also take the picture itself.
+    bool hasFormat(const QString& type) const override {
+        return type == kQtImage || formats().contains(type);
+    }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override {
+        if (type == kQtImage) {
+            return image_;
+        }
+        if (type == kPng) {
+            return Encoded(png_, "PNG");
+        }
+        if (type == kBmp) {
+            return Encoded(bmp_, "BMP");
+        }
+        if (type == kTransientHint && transient_) {
+            return QByteArray("secret");
+        }
+        return {};
+    }
+
+private:
+    QByteArray Encoded(QByteArray& cache, const char* format) const {
+        if (cache.isEmpty()) {
+            QBuffer buffer(&cache);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, format);
+            if (std::strcmp(format, "PNG") == 0) {
+                writer.setQuality(80);  // the fastest zlib level: a reader waits for it
+            }
+            if (!writer.write(image_)) {
+                qCDebug(lcClipboard) << "clipboard: cannot encode the picture as" << format;
+                cache.clear();
+            }
+        }
+        return cache;
+    }
+
+    QImage image_;
+    bool transient_;
+    mutable QByteArray png_;
+    mutable QByteArray bmp_;
+};
+
+// The program's clipboard, and the desktop clipboard as the program sees it.
+class Board : public QObject {
+public:
+    explicit Board(QClipboard* clipboard) : QObject(clipboard), clipboard_(clipboard) {
+        connect(clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard) {
+                OnQtChange();
+            }
+        });
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            StartWatch();
+        }
+    }
+
+    QClipboard* Watched() const { return clipboard_; }
+
+    HBitmap Bitmap() {
+        if (oursHeld_) {
+            return ours_;
+        }
+        if (foreign_.state == Foreign::Unread) {
+            Read();
+        }
+        return foreign_.bitmap;
+    }
+
+    void Hold(const HBitmap& bitmap) {
+        ours_ = bitmap;
+        oursHeld_ = true;
+    }
+
+    // The desktop's current content, as this program holds it.
+    bool IsDesktopContent(const HBitmap& bitmap) const {
+        return !oursHeld_ && foreign_.state == Foreign::Read && bitmap && foreign_.bitmap == bitmap;
+    }
+
+    // Whether the desktop clipboard holds nothing, or this program's content.
+    bool Unclaimed() {
+        if (Owns()) {
+            return true;
+        }
+        if (watch_) {
+            return known_ && owner_.window == 0;
+        }
+        const QMimeData* data = clipboard_->mimeData();
+        return !data || data->formats().isEmpty();
+    }
+
+    // Offers the picture to other programs. A desktop clipboard this program
+    // holds already gets it in place, unless `announce` asks for a new
+    // announcement, as a copy at the user's request wants.
+    void Offer(const QImage& image, bool transient, bool announce) {
+        if (!announce && Owns()) {
+            offer_->Replace(image, transient);
+            return;
+        }
+        auto* offer = new OfferedPicture(image, transient);
+        offer_ = offer;
+        clipboard_->setMimeData(offer);  // the clipboard owns it from now on
+        LearnOwnWindow();
+    }
+
+    void Clear(bool evenAnotherProgramsContent) {
+        ours_ = HBitmap();
+        oursHeld_ = true;
+        if (evenAnotherProgramsContent || Owns()) {
+            clipboard_->clear();
+        }
+    }
+
+private:
+    struct Foreign {
+        enum State { Unread, Reading, Read } state = Unread;
+        std::uint64_t generation = 0;
+        HBitmap bitmap;
+    };
+
+    bool Owns() const {
+        if (!offer_) {
+            return false;
+        }
+        // On X, asking for the content is a round trip to the server; Qt
+        // knows whether it holds the selection without one.
+        return watch_ ? clipboard_->ownsClipboard() : clipboard_->mimeData() == offer_.data();
+    }
+
+    // Another program's content is on the desktop clipboard now.
+    void Adopt(std::uint64_t generation) {
+        oursHeld_ = false;
+        ours_ = HBitmap();
+        foreign_ = Foreign{Foreign::Unread, generation, HBitmap()};
+    }
+
+    void OnQtChange() {
+        if (watch_) {
+            AdoptReportedOwner();  // Qt may only now have seen that it lost the selection
+        } else if (!Owns()) {
+            Adopt(foreign_.generation + 1);
+        }
+    }
+
+    void Read() {
+        if (!watch_) {
+            foreign_.state = Foreign::Read;
+            const QMimeData* data = clipboard_->mimeData();
+            if (data && data->hasImage()) {
+                foreign_.bitmap = HBitmap::FromImage(qvariant_cast<QImage>(data->imageData()));
+            }
+            return;
+        }
+        if (!known_) {
+            return;  // the owner has not been reported yet
+        }
+        foreign_.state = Foreign::Reading;
+        watch_->Fetch(foreign_.generation);
+    }
+
+    // ---- X: another connection follows the owner and reads its content
+
+    void StartWatch() {
+        QPointer<Board> self(this);
+        watch_ = xcb::ClipboardWatch::Start(
+            qgetenv("DISPLAY"),
+            [self](xcb::ClipboardWatch::Owner owner) {
+                QMetaObject::invokeMethod(
+                    self, [self, owner] { self->OnOwner(owner); }, Qt::QueuedConnection);
+            },
+            [self](std::uint64_t generation, QImage image) {
+                QMetaObject::invokeMethod(
+                    self,
+                    [self, generation, image = std::move(image)] {
+                        self->OnPicture(generation, image);
+                    },
+                    Qt::QueuedConnection);
+            });
+        if (!watch_) {
+            qCDebug(lcClipboard) << "clipboard: other programs' content cannot be read";
+        }
+    }
+
+    void OnOwner(xcb::ClipboardWatch::Owner owner) {
+        owner_ = owner;
+        known_ = true;
+        AdoptReportedOwner();
+    }
+
+    void AdoptReportedOwner() {
+        if (!known_ || owner_.generation == adopted_ || clipboard_->ownsClipboard()) {
+            return;  // nothing new, or the program's own content is there
+        }
+        adopted_ = owner_.generation;
+        if (ownWindow_ && owner_.window == ownWindow_) {
+            return;  // a report of the program's own content, since replaced
+        }
+        Adopt(owner_.generation);
+    }
+
+    void OnPicture(std::uint64_t generation, const QImage& image) {
+        if (oursHeld_ || generation != foreign_.generation ||
+            foreign_.state != Foreign::Reading) {
+            return;
+        }
+        foreign_.state = Foreign::Read;
+        foreign_.bitmap = HBitmap::FromImage(image);
+    }
+
+    // The window Qt owns the selection with, to tell its reports apart.
+    void LearnOwnWindow() {
+        if (!watch_ || ownWindow_ || !clipboard_->ownsClipboard()) {
+            return;
+        }
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11) {
+            return;
+        }
+        xcb_connection_t* c = x11->connection();
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 9, "CLIPBOARD"), nullptr);
+        if (!atom) {
+            return;
+        }
+        xcb_get_selection_owner_reply_t* owner =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+        if (owner) {
+            ownWindow_ = owner->owner;
+        }
+        std::free(owner);
+        std::free(atom);
+    }
+
+    QClipboard* clipboard_;
+    QPointer<OfferedPicture> offer_;
+    bool oursHeld_ = false;
+    HBitmap ours_;
+    Foreign foreign_;
+
+    std::unique_ptr<xcb::ClipboardWatch> watch_;
+    xcb::ClipboardWatch::Owner owner_;
+    bool known_ = false;
+    std::uint64_t adopted_ = 0;
+    std::uint32_t ownWindow_ = 0;
+};
+
 bool g_open = false;
 Hwnd g_owner;
+DesktopSharing g_sharing = DesktopSharing::TakeOver;
+QPointer<Board> g_board;
 
-// What the clipboard holds, as a bitmap (or none), for as long as nobody
-// changes it: reading another program's picture can take long, and decoding a
-// large one every tick would, so it is read once per change. Reading back the
-// picture we put there hands out the same handle without converting anything.
-struct Cache {
-    HBitmap bitmap;
-    qint64 key = 0;
-    bool valid = false;
-    QPointer<QClipboard> watched;
-};
-Cache g_cache;
-
-void Watch() {
+Board* TheBoard() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (g_cache.watched == clipboard) {
-        return;
+    if (!g_board || g_board->Watched() != clipboard) {
+        g_board = new Board(clipboard);
     }
-    g_cache = Cache{};
-    g_cache.watched = clipboard;
-    QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, [] { g_cache.valid = false; });
-}
-
-HBitmap ReadBitmap() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage()) {
-        return {};
-    }
-    QImage image = qvariant_cast<QImage>(data->imageData());
-    if (image.isNull()) {
-        return {};
-    }
-    if (g_cache.bitmap && image.cacheKey() == g_cache.key) {
-        return g_cache.bitmap;
-    }
-    g_cache.key = image.cacheKey();
-    return HBitmap::FromImage(std::move(image));
+    return g_board;
 }
 
 }  // namespace
 
 bool OpenClipboard(Hwnd owner) {
-    if (g_open || !qApp) {
+    if (g_open || !qobject_cast<QGuiApplication*>(qApp)) {
         return false;
     }
-    Watch();
+    TheBoard();
     g_open = true;
     g_owner = owner;
     return true;
@@ -75,10 +340,7 @@ bool EmptyClipboard() {
     if (!g_open) {
         return false;
     }
-    QGuiApplication::clipboard()->clear();
-    g_cache.bitmap = HBitmap();
-    g_cache.key = 0;
-    g_cache.valid = true;
+    TheBoard()->Clear(g_sharing == DesktopSharing::TakeOver);
     return true;
 }
 
@@ -86,21 +348,37 @@ HBitmap GetClipboardData(UINT format) {
     if (!g_open || format != CF_BITMAP) {
         return {};
     }
-    if (!g_cache.valid) {
-        g_cache.bitmap = ReadBitmap();
-        g_cache.valid = true;
-    }
-    return g_cache.bitmap;
+    return TheBoard()->Bitmap();
 }
 
 bool SetClipboardData(UINT format, const HBitmap& bitmap) {
     if (!g_open || format != CF_BITMAP || !bitmap) {
         return false;
     }
-    QGuiApplication::clipboard()->setImage(bitmap.Image());
-    g_cache.bitmap = bitmap;
-    g_cache.key = bitmap.Image().cacheKey();
-    g_cache.valid = true;
+    Board* board = TheBoard();
+    board->Hold(bitmap);
+    if (g_sharing == DesktopSharing::TakeOver) {
+        board->Offer(bitmap.Image(), false, true);
+    } else if (board->Unclaimed()) {
+        board->Offer(bitmap.Image(), true, false);
+    }
+    return true;
+}
+
+void SetDesktopSharing(DesktopSharing sharing) {
+    g_sharing = sharing;
+}
+
+bool PublishClipboardData(UINT format, const HBitmap& bitmap) {
+    if (!g_open || format != CF_BITMAP || !bitmap) {
+        return false;
+    }
+    Board* board = TheBoard();
+    if (board->IsDesktopContent(bitmap)) {
+        return true;
+    }
+    board->Hold(bitmap);
+    board->Offer(bitmap.Image(), false, true);
     return true;
 }
 

@@ -1,0 +1,405 @@
+#include "ClipboardXcb.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <QLoggingCategory>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <thread>
+
+namespace platform::xcb {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcWatch, "platform.toolkit",
+#ifdef DEBUG_TRACE
+                   QtDebugMsg
+#else
+                   QtInfoMsg
+#endif
+)
+
+using Clock = std::chrono::steady_clock;
+
+// Without XFixes the owner is asked for this often.
+constexpr int kOwnerPollMs = 250;
+// A picture larger than this is not read.
+constexpr std::size_t kMaxPictureBytes = std::size_t(256) << 20;
+
+// Picture formats in the order they are preferred, as X names them.
+constexpr std::array kPictureTargets = {
+    "image/png", "image/bmp", "image/x-bmp", "image/x-MS-bmp", "image/jpeg",
+    "image/gif", "image/x-portable-pixmap", "image/ppm",
+};
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+}  // namespace
+
+struct ClipboardWatch::Impl {
+    xcb_connection_t* c = nullptr;
+    xcb_window_t root = 0;
+    xcb_visualid_t visual = 0;
+    int wake = -1;
+    std::thread thread;
+    std::atomic<bool> stop{false};
+    std::atomic<std::uint64_t> wanted{0};
+    OwnerChanged changed;
+    PictureRead read;
+
+    // Atoms.
+    xcb_atom_t clipboard = 0, targets = 0, incr = 0, property = 0;
+    std::array<xcb_atom_t, kPictureTargets.size()> pictures{};
+    std::optional<std::uint8_t> xfixesEvent;
+
+    // The owner, as last reported.
+    std::uint64_t generation = 0;
+    xcb_window_t owner = 0;
+    Clock::time_point nextOwnerPoll{};
+
+    // The read under way, if any. Each read has a window of its own, so that
+    // a late answer to an abandoned one is recognised and dropped.
+    struct Read {
+        std::uint64_t generation = 0;
+        xcb_window_t window = 0;
+        enum Step { Targets, Data, Incremental } step = Targets;
+        QByteArray bytes;
+        Clock::time_point deadline;
+    };
+    std::optional<Read> current;
+    std::uint64_t lastRead = 0;  // the newest generation answered or begun
+
+    ~Impl() {
+        if (thread.joinable()) {
+            stop = true;
+            Wake();
+            thread.join();
+        }
+        if (c) {
+            xcb_disconnect(c);
+        }
+        if (wake >= 0) {
+            ::close(wake);
+        }
+    }
+
+    void Wake() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = ::write(wake, &one, sizeof one);
+    }
+
+    bool Connect(const QByteArray& display) {
+        int screenNumber = 0;
+        c = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
+        if (xcb_connection_has_error(c)) {
+            return false;
+        }
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && it.rem; ++i) {
+            xcb_screen_next(&it);
+        }
+        if (!it.rem) {
+            return false;
+        }
+        root = it.data->root;
+        visual = it.data->root_visual;
+
+        auto intern = [&](const char* name) {
+            return xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name);
+        };
+        const xcb_intern_atom_cookie_t cClipboard = intern("CLIPBOARD");
+        const xcb_intern_atom_cookie_t cTargets = intern("TARGETS");
+        const xcb_intern_atom_cookie_t cIncr = intern("INCR");
+        const xcb_intern_atom_cookie_t cProperty = intern("_PLATFORM_CLIPBOARD_READ");
+        std::array<xcb_intern_atom_cookie_t, kPictureTargets.size()> cPictures;
+        for (std::size_t i = 0; i < kPictureTargets.size(); ++i) {
+            cPictures[i] = intern(kPictureTargets[i]);
+        }
+        auto atom = [&](xcb_intern_atom_cookie_t cookie) -> xcb_atom_t {
+            Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookie, nullptr));
+            return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        };
+        clipboard = atom(cClipboard);
+        targets = atom(cTargets);
+        incr = atom(cIncr);
+        property = atom(cProperty);
+        for (std::size_t i = 0; i < kPictureTargets.size(); ++i) {
+            pictures[i] = atom(cPictures[i]);
+        }
+        if (!clipboard || !targets || !incr || !property) {
+            return false;
+        }
+
+        const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_xfixes_id);
+        if (ext && ext->present) {
+            Reply<xcb_xfixes_query_version_reply_t> v(xcb_xfixes_query_version_reply(
+                c, xcb_xfixes_query_version(c, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+                nullptr));
+            if (v && v->major_version >= 1) {
+                const xcb_window_t watcher = xcb_generate_id(c);
+                xcb_create_window(c, XCB_COPY_FROM_PARENT, watcher, root, 0, 0, 1, 1, 0,
+                                  XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+                xcb_xfixes_select_selection_input(
+                    c, watcher, clipboard,
+                    XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                        XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                        XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+                xfixesEvent = std::uint8_t(ext->first_event + XCB_XFIXES_SELECTION_NOTIFY);
+            }
+        }
+        if (!xfixesEvent) {
+            qCDebug(lcWatch) << "clipboard: no XFixes; asking for the owner every" << kOwnerPollMs
+                             << "ms";
+        }
+        xcb_flush(c);
+        wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        return wake >= 0;
+    }
+
+    xcb_window_t QueryOwner() {
+        Reply<xcb_get_selection_owner_reply_t> r(
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr));
+        return r ? r->owner : 0;
+    }
+
+    void OwnerIs(xcb_window_t window) {
+        owner = window;
+        ++generation;
+        Abandon();
+        changed(Owner{generation, window});
+    }
+
+    void Abandon() {
+        if (current) {
+            xcb_destroy_window(c, current->window);
+            xcb_flush(c);
+            current.reset();
+        }
+    }
+
+    void Finish(QImage image) {
+        const std::uint64_t g = current ? current->generation : 0;
+        Abandon();
+        read(g, std::move(image));
+    }
+
+    void Begin(std::uint64_t g) {
+        lastRead = g;
+        if (!owner) {
+            read(g, QImage());
+            return;
+        }
+        Read r;
+        r.generation = g;
+        r.window = xcb_generate_id(c);
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, r.window, root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, visual, XCB_CW_EVENT_MASK, &mask);
+        xcb_convert_selection(c, r.window, clipboard, targets, property, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        r.deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
+        current = std::move(r);
+    }
+
+    // The whole property, deleted once read; nullopt when it cannot be read.
+    struct Value {
+        xcb_atom_t type = 0;
+        std::uint8_t format = 0;
+        QByteArray bytes;
+    };
+    std::optional<Value> TakeProperty(xcb_window_t window) {
+        Value v;
+        std::uint32_t offset = 0;  // in 32-bit units
+        while (true) {
+            Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+                c,
+                xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset,
+                                 (4u << 20) / 4),
+                nullptr));
+            if (!r) {
+                return std::nullopt;
+            }
+            v.type = r->type;
+            v.format = r->format;
+            const int n = xcb_get_property_value_length(r.get());
+            v.bytes.append(static_cast<const char*>(xcb_get_property_value(r.get())), n);
+            if (std::size_t(v.bytes.size()) > kMaxPictureBytes) {
+                return std::nullopt;
+            }
+            if (r->bytes_after == 0) {
+                break;
+            }
+            offset += std::uint32_t(n) / 4;
+        }
+        xcb_delete_property(c, window, property);
+        xcb_flush(c);
+        return v;
+    }
+
+    void OnSelectionNotify(const xcb_selection_notify_event_t& e) {
+        if (!current || e.requestor != current->window) {
+            return;  // an answer to a read given up
+        }
+        if (e.property == XCB_ATOM_NONE) {
+            Finish(QImage());  // refused, or nothing to convert
+            return;
+        }
+        std::optional<Value> v = TakeProperty(current->window);
+        if (!v) {
+            Finish(QImage());
+            return;
+        }
+        if (current->step == Read::Targets) {
+            xcb_atom_t chosen = 0;
+            if (v->format == 32) {
+                const auto* atoms = reinterpret_cast<const xcb_atom_t*>(v->bytes.constData());
+                const std::size_t count = std::size_t(v->bytes.size()) / sizeof(xcb_atom_t);
+                for (xcb_atom_t wanted : pictures) {
+                    for (std::size_t i = 0; i < count && !chosen; ++i) {
+                        if (wanted && atoms[i] == wanted) {
+                            chosen = wanted;
+                        }
+                    }
+                }
+            }
+            if (!chosen) {
+                Finish(QImage());  // text, or some other kind of content
+                return;
+            }
+            current->step = Read::Data;
+            xcb_convert_selection(c, current->window, clipboard, chosen, property,
+                                  XCB_CURRENT_TIME);
+            xcb_flush(c);
+            current->deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
+        } else if (v->type == incr) {
+            // Deleting the property (done above) asks for the first piece.
+            current->step = Read::Incremental;
+            current->deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
+        } else {
+            Finish(QImage::fromData(v->bytes));
+        }
+    }
+
+    void OnPropertyNotify(const xcb_property_notify_event_t& e) {
+        if (!current || current->step != Read::Incremental || e.window != current->window ||
+            e.atom != property || e.state != XCB_PROPERTY_NEW_VALUE) {
+            return;
+        }
+        std::optional<Value> v = TakeProperty(current->window);
+        if (!v) {
+            Finish(QImage());
+        } else if (v->bytes.isEmpty()) {
+            Finish(QImage::fromData(current->bytes));  // the last piece
+        } else {
+            current->bytes.append(v->bytes);
+            if (std::size_t(current->bytes.size()) > kMaxPictureBytes) {
+                Finish(QImage());
+                return;
+            }
+            current->deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
+        }
+    }
+
+    void Handle(xcb_generic_event_t* e) {
+        const std::uint8_t type = e->response_type & 0x7f;
+        if (xfixesEvent && type == *xfixesEvent) {
+            const auto* n = reinterpret_cast<xcb_xfixes_selection_notify_event_t*>(e);
+            if (n->selection == clipboard) {
+                OwnerIs(n->owner);
+            }
+        } else if (type == XCB_SELECTION_NOTIFY) {
+            OnSelectionNotify(*reinterpret_cast<xcb_selection_notify_event_t*>(e));
+        } else if (type == XCB_PROPERTY_NOTIFY) {
+            OnPropertyNotify(*reinterpret_cast<xcb_property_notify_event_t*>(e));
+        }
+    }
+
+    void Run() {
+        OwnerIs(QueryOwner());
+        nextOwnerPoll = Clock::now() + std::chrono::milliseconds(kOwnerPollMs);
+        while (!stop) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                Handle(e);
+                std::free(e);
+            }
+            if (xcb_connection_has_error(c)) {
+                qCDebug(lcWatch) << "clipboard: the display connection is gone";
+                return;
+            }
+            const std::uint64_t w = wanted.load();
+            if (w == generation && w > lastRead && !current) {
+                Begin(w);
+                continue;  // a refusal may already be waiting
+            }
+
+            const Clock::time_point now = Clock::now();
+            if (current && now >= current->deadline) {
+                qCDebug(lcWatch) << "clipboard: owner" << Qt::hex << owner
+                                 << "did not answer; left alone until the owner changes";
+                Finish(QImage());
+                continue;
+            }
+            if (!xfixesEvent && now >= nextOwnerPoll) {
+                if (const xcb_window_t o = QueryOwner(); o != owner) {
+                    OwnerIs(o);
+                }
+                nextOwnerPoll = now + std::chrono::milliseconds(kOwnerPollMs);
+                continue;
+            }
+            std::optional<Clock::time_point> until;
+            if (current) {
+                until = current->deadline;
+            }
+            if (!xfixesEvent && (!until || nextOwnerPoll < *until)) {
+                until = nextOwnerPoll;
+            }
+            int timeout = -1;
+            if (until) {
+                timeout = int(std::chrono::ceil<std::chrono::milliseconds>(*until - now).count());
+            }
+            pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {wake, POLLIN, 0}};
+            ::poll(fds, 2, timeout);
+            if (fds[1].revents & POLLIN) {
+                std::uint64_t count;
+                [[maybe_unused]] ssize_t n = ::read(wake, &count, sizeof count);
+            }
+        }
+    }
+};
+
+ClipboardWatch::ClipboardWatch(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+ClipboardWatch::~ClipboardWatch() = default;
+
+std::unique_ptr<ClipboardWatch> ClipboardWatch::Start(const QByteArray& display,
+                                                      OwnerChanged changed, PictureRead read) {
+    auto impl = std::make_unique<Impl>();
+    if (!impl->Connect(display)) {
+        qCDebug(lcWatch) << "clipboard: cannot watch the clipboard of display" << display;
+        return nullptr;
+    }
+    impl->changed = std::move(changed);
+    impl->read = std::move(read);
+    Impl* p = impl.get();
+    impl->thread = std::thread([p] { p->Run(); });
+    return std::unique_ptr<ClipboardWatch>(new ClipboardWatch(std::move(impl)));
+}
+
+void ClipboardWatch::Fetch(std::uint64_t generation) {
+    impl_->wanted = generation;
+    impl_->Wake();
+}
+
+}  // namespace platform::xcb

@@ -1,0 +1,40 @@
+// Takes the CLIPBOARD selection of the X display and never answers anyone
+// who asks for its content, as a hung program would. Prints "owner" once it
+// holds the selection, then waits until it is killed.
+//
+//   silent-owner
+
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "silent-owner: cannot reach the display\n");
+        return 1;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const char name[] = "CLIPBOARD";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(c, window, atom->atom, XCB_CURRENT_TIME);
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+    if (!owner || owner->owner != window) {
+        std::fprintf(stderr, "silent-owner: could not take the clipboard\n");
+        return 1;
+    }
+    std::printf("owner\n");
+    std::fflush(stdout);
+    // Requests for the content pile up at the server, unread.
+    while (true) {
+        pause();
+    }
+}
