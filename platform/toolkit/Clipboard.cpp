@@ -36,7 +36,8 @@ const QString kTransientHint = QStringLiteral("x-kde-passwordManagerHint");
 // reader first asks for that format, and at most once per picture.
 class OfferedPicture : public QMimeData {
 public:
-    OfferedPicture(QImage image, bool transient) : image_(std::move(image)), transient_(transient) {}
+    OfferedPicture(QImage image, bool transient)
+        : image_(std::move(image)), transient_(transient) {}
 
     // The newest picture: readers get it from now on.
     void Replace(QImage image, bool transient) {
@@ -155,6 +156,8 @@ public:
             offer_->Replace(image, transient);
             return;
         }
+        qCDebug(lcClipboard) << "clipboard: offering a picture to other programs"
+                             << (transient ? "(transient)" : "");
         auto* offer = new OfferedPicture(image, transient);
         offer_ = offer;
         clipboard_->setMimeData(offer);  // the clipboard owns it from now on
@@ -250,6 +253,8 @@ private:
             return;  // nothing new, or the program's own content is there
         }
         adopted_ = owner_.generation;
+        qCDebug(lcClipboard) << "clipboard: owner" << Qt::hex << owner_.window << "own"
+                             << ownWindow_;
         if (ownWindow_ && owner_.window == ownWindow_) {
             return;  // a report of the program's own content, since replaced
         }
@@ -257,8 +262,7 @@ private:
     }
 
     void OnPicture(std::uint64_t generation, const QImage& image) {
-        if (oursHeld_ || generation != foreign_.generation ||
-            foreign_.state != Foreign::Reading) {
+        if (oursHeld_ || generation != foreign_.generation || foreign_.state != Foreign::Reading) {
             return;
         }
         foreign_.state = Foreign::Read;

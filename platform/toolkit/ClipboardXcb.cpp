@@ -36,8 +36,14 @@ constexpr std::size_t kMaxPictureBytes = std::size_t(256) << 20;
 
 // Picture formats in the order they are preferred, as X names them.
 constexpr std::array kPictureTargets = {
-    "image/png", "image/bmp", "image/x-bmp", "image/x-MS-bmp", "image/jpeg",
-    "image/gif", "image/x-portable-pixmap", "image/ppm",
+    "image/png",
+    "image/bmp",
+    "image/x-bmp",
+    "image/x-MS-bmp",
+    "image/jpeg",
+    "image/gif",
+    "image/x-portable-pixmap",
+    "image/ppm",
 };
 
 struct FreeDeleter {
