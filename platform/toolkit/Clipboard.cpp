@@ -6,25 +6,19 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QLoggingCategory>
 #include <QMimeData>
 #include <QPointer>
 #include <cstring>
 #include <memory>
 
 #include "ClipboardXcb.h"
+#include "platform/trace/Trace.h"
 
 namespace platform {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcClipboard, "platform.toolkit",
-#ifdef DEBUG_TRACE
-                   QtDebugMsg
-#else
-                   QtInfoMsg
-#endif
-)
+TRACE_CATEGORY(lcClipboard, "platform.toolkit")
 
 const QString kPng = QStringLiteral("image/png");
 const QString kBmp = QStringLiteral("image/bmp");

@@ -6,7 +6,6 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
-#include <QLoggingCategory>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -15,17 +14,13 @@
 #include <optional>
 #include <thread>
 
+#include "platform/trace/Trace.h"
+
 namespace platform::xcb {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcWatch, "platform.toolkit",
-#ifdef DEBUG_TRACE
-                   QtDebugMsg
-#else
-                   QtInfoMsg
-#endif
-)
+TRACE_CATEGORY(lcWatch, "platform.toolkit")
 
 using Clock = std::chrono::steady_clock;
 
