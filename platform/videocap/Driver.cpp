@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Choices.h"
+#include "FrameGate.h"
 #include "Log.h"
 
 TRACE_CATEGORY(lcVideocap, "platform.videocap")
@@ -27,6 +28,37 @@ void ReleaseFrame(void* info) {
 }
 
 constexpr const char* kStartFailed = "videocap-start-failed";
+constexpr const char* kOurLayout = "video/x-raw,format=BGRx";
+
+// Frames on their way to conversion pass the gate, or are dropped there. A
+// recording that takes the converted frames gets every one of them.
+struct GateProbe {
+    std::shared_ptr<FrameGate> gate;
+    GstElement* tee;  // the converted frames' tee, in the probe's pipeline
+};
+
+GstPadProbeReturn GateFrame(GstPad*, GstPadProbeInfo*, gpointer data) {
+    auto* probe = static_cast<GateProbe*>(data);
+    GST_OBJECT_LOCK(probe->tee);
+    const bool recording = GST_ELEMENT_CAST(probe->tee)->numsrcpads > 1;
+    GST_OBJECT_UNLOCK(probe->tee);
+    return recording || probe->gate->Pass(g_get_monotonic_time()) ? GST_PAD_PROBE_OK
+                                                                  : GST_PAD_PROBE_DROP;
+}
+
+GstPadProbeReturn FrameConverted(GstPad*, GstPadProbeInfo*, gpointer data) {
+    static_cast<GateProbe*>(data)->gate->Converted(g_get_monotonic_time());
+    return GST_PAD_PROBE_OK;
+}
+
+void AddProbe(GstElement* element, const char* pad, GstPadProbeCallback callback,
+              const GateProbe& probe) {
+    gst::Pad sinkPad = gst::Pad::Adopt(gst_element_get_static_pad(element, pad));
+    if (sinkPad) {
+        gst_pad_add_probe(sinkPad.get(), GST_PAD_PROBE_TYPE_BUFFER, callback, new GateProbe(probe),
+                          [](gpointer data) { delete static_cast<GateProbe*>(data); });
+    }
+}
 
 gst::Caps CapsFromString(const std::string& text) {
     return gst::Caps::Adopt(gst_caps_from_string(text.c_str()));
@@ -260,6 +292,8 @@ bool Driver::Start() {
         chain.push_back(gst::Make("jpegdec"));
     }
     chain.push_back(gst::Make("videoconvert"));
+    // Where the work on a frame begins: decoding, else converting.
+    const gst::Element firstWork = chain[chain.size() - (jpeg ? 2 : 1)];
     gst::Element raw = gst::Make("capsfilter");
     gst::Element tee = gst::Make("tee");
     gst::Element sink = gst::Make("appsink");
@@ -272,7 +306,7 @@ bool Driver::Start() {
         }
     }
     // We keep frames in the layout of QImage::Format_RGB32.
-    gst::Caps rawCaps = CapsFromString("video/x-raw,format=BGRx");
+    gst::Caps rawCaps = CapsFromString(kOurLayout);
     g_object_set(raw.get(), "caps", rawCaps.get(), nullptr);
     // Only the newest frame matters here: the sink keeps one and drops the one
     // before, never making the tee (and other branches behind it) wait.
@@ -296,6 +330,14 @@ bool Driver::Start() {
     sink_ = sink;
     copyFrames_ = FramesHoldDevice(*mode);
     periodUs_ = mode->rate.num > 0 ? mode->rate.PeriodUs() : 100'000;
+    // Frames that need decoding or converting are worked on only when the
+    // picture may take them.
+    if (jpeg || CapsForFourcc(mode->fourcc) != std::optional<std::string>(kOurLayout)) {
+        gate_ = std::make_shared<FrameGate>(periodUs_);
+        const GateProbe probe{gate_, tee.get()};
+        AddProbe(firstWork.get(), "sink", &GateFrame, probe);
+        AddProbe(sink.get(), "sink", &FrameConverted, probe);
+    }
     gst::Bus bus = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
     watch_ = gst_bus_add_watch(bus.get(), &Driver::BusWatch, this);
 
@@ -323,6 +365,7 @@ void Driver::Stop() {
         watch_ = 0;
     }
     latest_ = QImage();
+    gate_.reset();
     if (pipeline_) {
         if (gst_element_set_state(pipeline_.get(), GST_STATE_NULL) == GST_STATE_CHANGE_FAILURE) {
             qCDebug(lcVideocap) << Name().c_str() << "did not stop cleanly";
@@ -404,6 +447,9 @@ QImage Driver::Grab() {
     PollBus();
     if (!sink_) {
         return QImage();
+    }
+    if (gate_) {
+        gate_->Grabbed(g_get_monotonic_time());
     }
     GstAppSink* sink = GST_APP_SINK(sink_.get());
     gst::Sample sample = gst::Sample::Adopt(gst_app_sink_try_pull_sample(sink, 0));

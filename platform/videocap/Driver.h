@@ -17,6 +17,8 @@
 
 namespace platform::videocap {
 
+class FrameGate;
+
 class Driver {
 public:
     Driver(const Driver&) = delete;
@@ -136,6 +138,7 @@ private:
     bool copyFrames_ = false;
     bool delivered_ = false;  // a frame came since the stream started
     std::int64_t periodUs_ = 100'000;
+    std::shared_ptr<FrameGate> gate_;  // for frames that need work before they show
     QImage latest_;
 };
 

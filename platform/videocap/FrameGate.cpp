@@ -1,0 +1,46 @@
+#include "FrameGate.h"
+
+namespace platform::videocap {
+
+namespace {
+// A gap longer than this many intervals is a pause (a frozen picture) or a
+// change of pace: the pace is learnt afresh from the next gap.
+constexpr std::int64_t kPause = 3;
+constexpr std::int64_t kLongestInterval = 1'000'000;
+}  // namespace
+
+void FrameGate::Grabbed(std::int64_t nowUs) {
+    const std::int64_t last = lastGrab_.exchange(nowUs);
+    if (last < 0) {
+        return;
+    }
+    const std::int64_t gap = nowUs - last;
+    const std::int64_t interval = interval_;
+    const bool steady = interval == 0 || gap <= kPause * interval;
+    interval_ = gap > 0 && gap <= kLongestInterval && steady ? gap : 0;
+}
+
+bool FrameGate::Pass(std::int64_t nowUs) {
+    const std::int64_t last = lastGrab_;
+    const std::int64_t interval = interval_;
+    bool wanted = true;  // until the takes have a rhythm, every frame
+    if (last >= 0 && interval > 0) {
+        // The frame is wanted when the next one might come, or be converted,
+        // too late for the next take; none while the takes have paused.
+        const std::int64_t next = last + interval;
+        wanted = nowUs >= next - period_ - convert_ && nowUs <= last + kPause * interval;
+    }
+    if (wanted) {
+        lastPass_ = nowUs;
+    }
+    return wanted;
+}
+
+void FrameGate::Converted(std::int64_t nowUs) {
+    const std::int64_t passed = lastPass_;
+    if (passed >= 0 && nowUs >= passed) {
+        convert_ = (3 * convert_ + (nowUs - passed)) / 4;
+    }
+}
+
+}  // namespace platform::videocap

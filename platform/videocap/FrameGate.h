@@ -1,0 +1,36 @@
+#pragma once
+
+// Which camera frames are worth converting for the live picture. The picture
+// takes one frame a tick, fewer than the camera sends: converting (or
+// decoding) the others is wasted. The gate learns when the picture takes its
+// frames and lets through the frames that arrive late enough to be the
+// newest at the next take, and nothing while nobody takes any.
+//
+// Times are microseconds of one monotonic clock. Grabbed() is called on the
+// taking thread, Pass() and Converted() on the streaming thread.
+
+#include <atomic>
+#include <cstdint>
+
+namespace platform::videocap {
+
+class FrameGate {
+public:
+    explicit FrameGate(std::int64_t framePeriodUs) : period_(framePeriodUs) {}
+
+    // The picture took a frame.
+    void Grabbed(std::int64_t nowUs);
+    // A frame arrived: whether to convert it.
+    bool Pass(std::int64_t nowUs);
+    // A frame let through came out converted.
+    void Converted(std::int64_t nowUs);
+
+private:
+    const std::int64_t period_;
+    std::atomic<std::int64_t> lastGrab_ = -1;
+    std::atomic<std::int64_t> interval_ = 0;  // between takes, while they go on
+    std::atomic<std::int64_t> lastPass_ = -1;
+    std::atomic<std::int64_t> convert_ = 0;  // how long a conversion takes
+};
+
+}  // namespace platform::videocap

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/videocap/FrameGate.h"
+
+using platform::videocap::FrameGate;
+
+namespace {
+
+// A camera and a picture that takes frames, run against the gate on one
+// time line in microseconds: what was converted, and how old the frame was
+// that each take found.
+struct Timeline {
+    int converted = 0;
+    int takes = 0;
+    std::int64_t oldestTaken = 0;  // age of the oldest frame a take found
+    int convertedLate = 0;         // conversions in the last stretch without takes
+};
+
+Timeline Simulate(std::int64_t framePeriod, std::int64_t convertTime, std::int64_t takePeriod,
+                  std::int64_t takingFrom, std::int64_t takingUntil, std::int64_t end) {
+    FrameGate gate(framePeriod);
+    Timeline run;
+    std::optional<std::int64_t> ready;  // when the newest converted frame arrived
+    struct Work {
+        std::int64_t arrived, done;
+    };
+    std::vector<Work> busy;
+    std::int64_t nextFrame = 1'000, nextTake = takingFrom;
+    for (std::int64_t now = 0; now < end; now += 100) {
+        for (auto it = busy.begin(); it != busy.end();) {
+            if (it->done <= now) {
+                gate.Converted(now);
+                ready = std::max(ready.value_or(it->arrived), it->arrived);
+                it = busy.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (now >= nextFrame) {
+            nextFrame += framePeriod;
+            if (gate.Pass(now)) {
+                ++run.converted;
+                if (now > takingUntil + 4 * takePeriod) {
+                    ++run.convertedLate;
+                }
+                busy.push_back({now, now + convertTime});
+            }
+        }
+        if (now >= nextTake && now < takingUntil) {
+            nextTake += takePeriod;
+            gate.Grabbed(now);
+            if (ready && run.takes++ > 5) {  // once the takes have a rhythm
+                run.oldestTaken = std::max(run.oldestTaken, now - *ready);
+            }
+        }
+    }
+    return run;
+}
+
+}  // namespace
+
+TEST(FrameGate, ConvertsAboutOneFrameATakeAndTheTakeFindsARecentOne) {
+    struct Case {
+        const char* name;
+        std::int64_t framePeriod, convertTime, takePeriod;
+        double mostPerTake;  // conversions per take
+    };
+    const Case cases[] = {
+        {"30 fps, 15 takes a second, quick conversion", 33'333, 2'000, 66'000, 1.2},
+        {"30 fps, slow decoding", 33'333, 20'000, 66'000, 1.7},
+        {"25 fps", 40'000, 3'000, 66'000, 1.3},
+        {"60 fps", 16'667, 2'000, 66'000, 1.3},
+        {"takes faster than frames: every frame", 100'000, 2'000, 66'000, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Timeline run =
+            Simulate(c.framePeriod, c.convertTime, c.takePeriod, 200'000, 3'200'000, 3'200'000);
+        ASSERT_GT(run.takes, 40);
+        EXPECT_LE(double(run.converted), c.mostPerTake * run.takes + 8);
+        // No older than a frame period, the conversion and the sampling step.
+        EXPECT_LE(run.oldestTaken, c.framePeriod + c.convertTime + 200);
+    }
+}
+
+TEST(FrameGate, EveryFrameUntilTheFirstTakesAndNoneOnceTheyStop) {
+    // Nothing taken yet: every frame, so that the first take finds one at once.
+    const Timeline before = Simulate(33'333, 2'000, 66'000, 1'000'000, 1'000'000, 1'000'000);
+    EXPECT_EQ(before.converted, 30);
+    // Taking stops after a second (a frozen picture): two seconds without work.
+    const Timeline frozen = Simulate(33'333, 2'000, 66'000, 0, 1'000'000, 3'000'000);
+    EXPECT_EQ(frozen.convertedLate, 0);
+}
+
+// After a pause, or when the takes slow down, the next take finds a frame
+// that came after the take before it.
+TEST(FrameGate, FollowsTakesThatPauseOrSlowDown) {
+    struct Case {
+        const char* name;
+        std::int64_t before, gap, after;  // take periods, and the gap between
+    };
+    const Case cases[] = {
+        {"a pause", 66'000, 5'000'000, 66'000},
+        {"quick takes, then slow ones", 1'000, 100'000, 100'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameGate gate(33'333);
+        std::int64_t t = 0;
+        for (int i = 0; i < 30; ++i, t += c.before) {
+            gate.Grabbed(t);
+        }
+        t += c.gap - c.before;
+        for (int take = 0; take < 5; ++take, t += c.after) {
+            gate.Grabbed(t);
+            int passed = 0;
+            for (std::int64_t f = t + 5'000; f < t + c.after; f += 33'333) {
+                passed += gate.Pass(f);
+            }
+            EXPECT_GE(passed, 1) << "take " << take;
+        }
+    }
+}
