@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/DisplayPlatform.h"
 #include "platform/toolkit/Application.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
         std::fputs(app::kNoDisplay, stderr);
         return 1;
     }
+    app::ChooseDisplayPlatform(argc, argv);
     return platform::RunApplication(argc, argv);
 }
