@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "platform/trace/Trace.h"
@@ -61,20 +62,28 @@ struct ClipboardWatch::Impl {
     PictureRead read;
 
     // Atoms.
-    xcb_atom_t clipboard = 0, targets = 0, incr = 0, property = 0;
+    xcb_atom_t clipboard = 0, targets = 0, incr = 0;
+    // Reads take turns with these properties of the requestor window, so that
+    // a late answer to a read given up is told from the answer awaited.
+    std::array<xcb_atom_t, 4> properties{};
+    xcb_window_t requestor = 0;
     std::array<xcb_atom_t, kPictureTargets.size()> pictures{};
     std::optional<std::uint8_t> xfixesEvent;
 
-    // The owner, as last reported.
+    // The owner, as last reported, and the time it took the clipboard.
     std::uint64_t generation = 0;
     xcb_window_t owner = 0;
+    xcb_timestamp_t since = XCB_CURRENT_TIME;
     Clock::time_point nextOwnerPoll{};
 
-    // The read under way, if any. Each read has a window of its own, so that
-    // a late answer to an abandoned one is recognised and dropped.
+    // The read under way, if any. The requestor window outlives every read:
+    // an owner answering a read given up must not find it gone, which many
+    // programs do not survive.
     struct Read {
         std::uint64_t generation = 0;
-        xcb_window_t window = 0;
+        xcb_atom_t property = 0;
+        xcb_atom_t target = 0;
+        xcb_timestamp_t time = XCB_CURRENT_TIME;
         enum Step { Targets, Data, Incremental } step = Targets;
         QByteArray bytes;
         Clock::time_point deadline;
@@ -123,7 +132,11 @@ struct ClipboardWatch::Impl {
         const xcb_intern_atom_cookie_t cClipboard = intern("CLIPBOARD");
         const xcb_intern_atom_cookie_t cTargets = intern("TARGETS");
         const xcb_intern_atom_cookie_t cIncr = intern("INCR");
-        const xcb_intern_atom_cookie_t cProperty = intern("_PLATFORM_CLIPBOARD_READ");
+        std::array<xcb_intern_atom_cookie_t, 4> cProperties;
+        for (std::size_t i = 0; i < cProperties.size(); ++i) {
+            const std::string name = "_PLATFORM_CLIPBOARD_READ_" + std::to_string(i);
+            cProperties[i] = intern(name.c_str());
+        }
         std::array<xcb_intern_atom_cookie_t, kPictureTargets.size()> cPictures;
         for (std::size_t i = 0; i < kPictureTargets.size(); ++i) {
             cPictures[i] = intern(kPictureTargets[i]);
@@ -135,13 +148,22 @@ struct ClipboardWatch::Impl {
         clipboard = atom(cClipboard);
         targets = atom(cTargets);
         incr = atom(cIncr);
-        property = atom(cProperty);
+        for (std::size_t i = 0; i < properties.size(); ++i) {
+            properties[i] = atom(cProperties[i]);
+            if (!properties[i]) {
+                return false;
+            }
+        }
         for (std::size_t i = 0; i < kPictureTargets.size(); ++i) {
             pictures[i] = atom(cPictures[i]);
         }
-        if (!clipboard || !targets || !incr || !property) {
+        if (!clipboard || !targets || !incr) {
             return false;
         }
+        requestor = xcb_generate_id(c);
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, requestor, root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, visual, XCB_CW_EVENT_MASK, &mask);
 
         const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_xfixes_id);
         if (ext && ext->present) {
@@ -175,20 +197,15 @@ struct ClipboardWatch::Impl {
         return r ? r->owner : 0;
     }
 
-    void OwnerIs(xcb_window_t window) {
+    void OwnerIs(xcb_window_t window, xcb_timestamp_t time) {
         owner = window;
+        since = time;
         ++generation;
         Abandon();
         changed(Owner{generation, window});
     }
 
-    void Abandon() {
-        if (current) {
-            xcb_destroy_window(c, current->window);
-            xcb_flush(c);
-            current.reset();
-        }
-    }
+    void Abandon() { current.reset(); }
 
     void Finish(QImage image) {
         const std::uint64_t g = current ? current->generation : 0;
@@ -204,11 +221,11 @@ struct ClipboardWatch::Impl {
         }
         Read r;
         r.generation = g;
-        r.window = xcb_generate_id(c);
-        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, r.window, root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, visual, XCB_CW_EVENT_MASK, &mask);
-        xcb_convert_selection(c, r.window, clipboard, targets, property, XCB_CURRENT_TIME);
+        r.property = properties[g % properties.size()];
+        r.time = since;
+        r.target = targets;
+        xcb_delete_property(c, requestor, r.property);
+        xcb_convert_selection(c, requestor, clipboard, targets, r.property, r.time);
         xcb_flush(c);
         r.deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
         current = std::move(r);
@@ -220,13 +237,13 @@ struct ClipboardWatch::Impl {
         std::uint8_t format = 0;
         QByteArray bytes;
     };
-    std::optional<Value> TakeProperty(xcb_window_t window) {
+    std::optional<Value> TakeProperty(xcb_atom_t property) {
         Value v;
         std::uint32_t offset = 0;  // in 32-bit units
         while (true) {
             Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
                 c,
-                xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset,
+                xcb_get_property(c, 0, requestor, property, XCB_GET_PROPERTY_TYPE_ANY, offset,
                                  (4u << 20) / 4),
                 nullptr));
             if (!r) {
@@ -244,20 +261,24 @@ struct ClipboardWatch::Impl {
             }
             offset += std::uint32_t(n) / 4;
         }
-        xcb_delete_property(c, window, property);
+        xcb_delete_property(c, requestor, property);
         xcb_flush(c);
         return v;
     }
 
     void OnSelectionNotify(const xcb_selection_notify_event_t& e) {
-        if (!current || e.requestor != current->window) {
-            return;  // an answer to a read given up
+        // An answer to a read given up names another property or, refusing,
+        // another time (owners echo the time asked with).
+        if (!current || e.requestor != requestor || e.target != current->target ||
+            (e.property != XCB_ATOM_NONE ? e.property != current->property
+                                         : e.time != current->time)) {
+            return;
         }
         if (e.property == XCB_ATOM_NONE) {
             Finish(QImage());  // refused, or nothing to convert
             return;
         }
-        std::optional<Value> v = TakeProperty(current->window);
+        std::optional<Value> v = TakeProperty(current->property);
         if (!v) {
             Finish(QImage());
             return;
@@ -280,8 +301,9 @@ struct ClipboardWatch::Impl {
                 return;
             }
             current->step = Read::Data;
-            xcb_convert_selection(c, current->window, clipboard, chosen, property,
-                                  XCB_CURRENT_TIME);
+            current->target = chosen;
+            xcb_convert_selection(c, requestor, clipboard, chosen, current->property,
+                                  current->time);
             xcb_flush(c);
             current->deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
         } else if (v->type == incr) {
@@ -294,11 +316,11 @@ struct ClipboardWatch::Impl {
     }
 
     void OnPropertyNotify(const xcb_property_notify_event_t& e) {
-        if (!current || current->step != Read::Incremental || e.window != current->window ||
-            e.atom != property || e.state != XCB_PROPERTY_NEW_VALUE) {
+        if (!current || current->step != Read::Incremental || e.window != requestor ||
+            e.atom != current->property || e.state != XCB_PROPERTY_NEW_VALUE) {
             return;
         }
-        std::optional<Value> v = TakeProperty(current->window);
+        std::optional<Value> v = TakeProperty(current->property);
         if (!v) {
             Finish(QImage());
         } else if (v->bytes.isEmpty()) {
@@ -318,7 +340,7 @@ struct ClipboardWatch::Impl {
         if (xfixesEvent && type == *xfixesEvent) {
             const auto* n = reinterpret_cast<xcb_xfixes_selection_notify_event_t*>(e);
             if (n->selection == clipboard) {
-                OwnerIs(n->owner);
+                OwnerIs(n->owner, n->selection_timestamp);
             }
         } else if (type == XCB_SELECTION_NOTIFY) {
             OnSelectionNotify(*reinterpret_cast<xcb_selection_notify_event_t*>(e));
@@ -328,7 +350,7 @@ struct ClipboardWatch::Impl {
     }
 
     void Run() {
-        OwnerIs(QueryOwner());
+        OwnerIs(QueryOwner(), XCB_CURRENT_TIME);
         nextOwnerPoll = Clock::now() + std::chrono::milliseconds(kOwnerPollMs);
         while (!stop) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
@@ -354,7 +376,7 @@ struct ClipboardWatch::Impl {
             }
             if (!xfixesEvent && now >= nextOwnerPoll) {
                 if (const xcb_window_t o = QueryOwner(); o != owner) {
-                    OwnerIs(o);
+                    OwnerIs(o, XCB_CURRENT_TIME);
                 }
                 nextOwnerPoll = now + std::chrono::milliseconds(kOwnerPollMs);
                 continue;
