@@ -17,8 +17,8 @@
 #include "Window.h"
 
 // How long each timer tick takes to handle, paint included; off unless asked
-// for (QT_LOGGING_RULES="vistrel.timing.debug=true").
-Q_LOGGING_CATEGORY(lcTiming, "vistrel.timing", QtWarningMsg)
+// for (QT_LOGGING_RULES="platform.timing.debug=true"), also in debug builds.
+Q_LOGGING_CATEGORY(lcTiming, "platform.timing", QtWarningMsg)
 
 namespace platform {
 

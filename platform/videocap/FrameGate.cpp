@@ -25,10 +25,17 @@ bool FrameGate::Pass(std::int64_t nowUs) {
     const std::int64_t interval = interval_;
     bool wanted = true;  // until the takes have a rhythm, every frame
     if (last >= 0 && interval > 0) {
-        // The frame is wanted when the next one might come, or be converted,
-        // too late for the next take; none while the takes have paused.
-        const std::int64_t next = last + interval;
-        wanted = nowUs >= next - period_ - convert_ && nowUs <= last + kPause * interval;
+        // The frame the next take should find is the newest one whose
+        // conversion ends before it: the one that arrives within a frame
+        // period before that time (a little more, for frames that come late).
+        // Should conversions take longer than the takes leave, the first frame
+        // after a take.
+        std::int64_t end = last + interval - convert_;
+        if (end <= last) {
+            end = last + period_;
+        }
+        const std::int64_t start = end - period_ - period_ / 8;
+        wanted = nowUs > start && nowUs <= end;
     }
     if (wanted) {
         lastPass_ = nowUs;

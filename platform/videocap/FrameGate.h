@@ -3,8 +3,9 @@
 // Which camera frames are worth converting for the live picture. The picture
 // takes one frame a tick, fewer than the camera sends: converting (or
 // decoding) the others is wasted. The gate learns when the picture takes its
-// frames and lets through the frames that arrive late enough to be the
-// newest at the next take, and nothing while nobody takes any.
+// frames and how long a conversion takes, and lets through the frame that
+// will be the newest one ready at the next take; nothing while nobody takes
+// any.
 //
 // Times are microseconds of one monotonic clock. Grabbed() is called on the
 // taking thread, Pass() and Converted() on the streaming thread.

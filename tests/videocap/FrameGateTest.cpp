@@ -69,10 +69,10 @@ TEST(FrameGate, ConvertsAboutOneFrameATakeAndTheTakeFindsARecentOne) {
         double mostPerTake;  // conversions per take
     };
     const Case cases[] = {
-        {"30 fps, 15 takes a second, quick conversion", 33'333, 2'000, 66'000, 1.2},
-        {"30 fps, slow decoding", 33'333, 20'000, 66'000, 1.7},
-        {"25 fps", 40'000, 3'000, 66'000, 1.3},
-        {"60 fps", 16'667, 2'000, 66'000, 1.3},
+        {"30 fps, 15 takes a second, quick conversion", 33'333, 2'000, 66'000, 1.15},
+        {"30 fps, slow decoding", 33'333, 20'000, 66'000, 1.15},
+        {"25 fps", 40'000, 3'000, 66'000, 1.15},
+        {"60 fps", 16'667, 2'000, 66'000, 1.15},
         {"takes faster than frames: every frame", 100'000, 2'000, 66'000, 1.0},
     };
     for (const Case& c : cases) {
@@ -80,10 +80,20 @@ TEST(FrameGate, ConvertsAboutOneFrameATakeAndTheTakeFindsARecentOne) {
         const Timeline run =
             Simulate(c.framePeriod, c.convertTime, c.takePeriod, 200'000, 3'200'000, 3'200'000);
         ASSERT_GT(run.takes, 40);
-        EXPECT_LE(double(run.converted), c.mostPerTake * run.takes + 8);
-        // No older than a frame period, the conversion and the sampling step.
-        EXPECT_LE(run.oldestTaken, c.framePeriod + c.convertTime + 200);
+        // Every frame until the takes have a rhythm, then about one a take.
+        const double warmUp = 330'000.0 / double(c.framePeriod);
+        EXPECT_LE(double(run.converted), c.mostPerTake * run.takes + warmUp);
+        // No older than a frame period (and a little), the conversion and the
+        // sampling step.
+        EXPECT_LE(run.oldestTaken, c.framePeriod * 9 / 8 + c.convertTime + 200);
     }
+}
+
+TEST(FrameGate, ConversionsSlowerThanTheTakesStillGoOn) {
+    const Timeline run = Simulate(33'333, 90'000, 66'000, 200'000, 3'200'000, 3'200'000);
+    EXPECT_GE(run.converted, run.takes * 3 / 4);
+    EXPECT_LE(run.converted, run.takes * 5 / 4 + 10);
+    EXPECT_LE(run.oldestTaken, 2 * 66'000 + 200);
 }
 
 TEST(FrameGate, EveryFrameUntilTheFirstTakesAndNoneOnceTheyStop) {
