@@ -3,9 +3,9 @@
 // Capture windows: hidden child windows, each bound to at most one capture
 // driver, driven by the WM_CAP_* messages sent to them.
 
-#include <cstddef>
 #include <cstdint>
 
+#include "CaptureParms.h"
 #include "platform/toolkit/Message.h"
 
 namespace platform {
@@ -29,11 +29,6 @@ inline constexpr UINT WM_CAP_GET_SEQUENCE_SETUP =
     WM_CAP_START + 65;  // wParam: size, lParam: record
 inline constexpr UINT WM_CAP_STOP = WM_CAP_START + 68;
 
-// The key that ends a recording by default.
-inline constexpr std::uint32_t VK_ESCAPE = 0x1B;
-
-// How a capture sequence runs: 24 four-byte fields. What the capture window
-// reports before a change is a sound set of defaults.
 // The error callback: the window, an error id (0 clears the last error) and its text.
 using CapErrorCallback = LRESULT (*)(Hwnd hwnd, int id, const char* text);
 
@@ -50,37 +45,6 @@ inline constexpr int CAP_STATUS_BUSY = 2;         // another program holds the d
 inline constexpr int CAP_STATUS_LOST = 3;         // it streamed, then went away
 inline constexpr int CAP_STATUS_UNSUPPORTED = 4;  // it offers nothing that can be shown
 inline constexpr int CAP_STATUS_NO_PICTURE = 5;   // it opened but sends no frames
-
-struct CAPTUREPARMS {
-    std::uint32_t dwRequestMicroSecPerFrame = 66667;  // 15 frames a second
-    std::uint32_t dwAbortKey = VK_ESCAPE;             // this key ends a recording (0: none)
-    std::uint32_t wMaxDroppedPercent = 10;            // more dropped frames than this is a failure
-    std::uint32_t fInBackground = 0;                  // 0: the sequence holds the caller until done
-    std::uint32_t dwReserved1 = 0;
-    std::uint32_t dwReserved2 = 0;
-    std::uint32_t dwReserved3 = 0;
-    std::uint32_t dwReserved4 = 0;
-    std::uint32_t fCaptureAudio = 0;    // record the microphone too
-    std::uint32_t dwAudioRate = 44100;  // samples a second
-    std::uint32_t wAudioChannels = 1;
-    std::uint32_t dwReserved5 = 0;
-    std::uint32_t dwReserved6 = 0;
-    std::uint32_t fLimitEnabled = 0;  // wTimeLimit applies
-    std::uint32_t wTimeLimit = 0;     // seconds
-    std::uint32_t dwReserved7 = 0;
-    std::uint32_t dwReserved8 = 0;
-    std::uint32_t dwReserved9 = 0;
-    std::uint32_t dwReserved10 = 0;
-    std::uint32_t dwReserved11 = 0;
-    std::uint32_t dwReserved12 = 0;
-    std::uint32_t dwReserved13 = 0;
-    std::uint32_t dwReserved14 = 0;
-    std::uint32_t dwReserved15 = 0;
-};
-static_assert(sizeof(CAPTUREPARMS) == 96);
-static_assert(offsetof(CAPTUREPARMS, fCaptureAudio) == 32);
-static_assert(offsetof(CAPTUREPARMS, fLimitEnabled) == 52);
-static_assert(offsetof(CAPTUREPARMS, wTimeLimit) == 56);
 
 // Makes a capture window: a child of `parent` with the name, style, position,
 // size and id given, never shown unless the style says WS_VISIBLE, bound to no

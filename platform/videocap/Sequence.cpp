@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <limits>
 #include <mutex>
 #include <optional>
 
+#include "Cut.h"
 #include "Driver.h"
 #include "Log.h"
 #include "Progress.h"
@@ -33,164 +33,59 @@ constexpr auto kSoundHold = 2s;   // how long sound waits for the first picture
 constexpr int kPollMs = 15;
 constexpr std::int64_t kQueuedSeconds = 2;  // frames the writer may fall behind by, in seconds
 
-// The time line both streams are cut on: the camera's, shared by the
-// microphone. The first kept frame starts the movie; each stream stops at its
-// own end, the sound to the sample.
-class Cut {
+// The cut as the streams' threads share it: each stream's callback asks it
+// what to keep, the sound waiting (bounded) for the first frame, and the
+// recording's loop watches it, with when each stream last sent something.
+class LiveCut {
 public:
-    Cut(bool sound, int rate, GstClockTime limit) : sound_(sound), rate_(rate), limit_(limit) {}
+    LiveCut(bool sound, int rate, GstClockTime limit) : cut_(sound, rate, limit) {}
 
-    // The movie's picture is a row of slots, one per period of the camera's
-    // mode. Each frame fills the slot its time falls in; slots the camera left
-    // empty (it fell behind: dim light, a busy machine) repeat the frame
-    // before, so that the movie lasts what was asked, in real time.
-    struct Frame {
-        bool keep = false;         // write this frame
-        std::int64_t repeats = 0;  // write the frame before this often first
-        std::int64_t slot = 0;     // the slot of the first write
-        bool last = false;         // the stream ends after these (kept or not)
-    };
-
-    // For a frame at `pts`; `period` is the mode's.
-    Frame OnFrame(GstClockTime pts, GstClockTime period) {
+    Cut::Frame OnFrame(GstClockTime pts, GstClockTime period) {
         std::lock_guard lock(m_);
-        Frame f;
-        if (videoDone_ || closed_) {
-            return f;
+        if (cut_.VideoDone() || closed_) {
+            return {};
         }
         lastVideoWall_ = Wall::now();
-        if (!t0_) {
-            // With sound, the movie starts where both streams have begun.
-            if (sound_ && (!soundFirst_ || pts < *soundFirst_)) {
-                return f;
-            }
-            t0_ = pts;
-            period_ = std::max<GstClockTime>(period, 1);
+        const bool started = cut_.Started();
+        const Cut::Frame f = cut_.OnFrame(pts, period);
+        if (!started && cut_.Started()) {
             qCDebug(lcVideocap) << "movie starts at" << pts / GST_USECOND << "us of camera time"
-                                << (sound_ ? "; sound from" : "")
-                                << (sound_ ? std::int64_t(*soundFirst_ / GST_USECOND) : 0);
-            if (limit_ != GST_CLOCK_TIME_NONE) {
-                end_ = pts + limit_;
-            }
-            if (stopping_) {
-                end_ = std::min(end_, pts + period_);
-            }
+                                << (cut_.SoundStarted() ? "; sound from" : "")
+                                << std::int64_t(cut_.SoundFirst() / GST_USECOND);
             cv_.notify_all();
         }
-        if (pts < *t0_) {
-            return f;
-        }
-        const auto slot = std::int64_t(gst_util_uint64_scale_round(pts - *t0_, 1, period_));
-        const std::int64_t total = SlotsLocked();
-        if (slot >= total) {
-            // Past the end: the slots still empty repeat the last frame.
-            videoDone_ = true;
-            f.last = true;
-            f.slot = nextSlot_;
-            f.repeats = nextSlot_ > 0 ? total - nextSlot_ : 0;
-            Fill(total);
-            return f;
-        }
-        if (slot < nextSlot_) {
-            return f;  // a second frame for a slot already filled
-        }
-        f.keep = true;
-        f.slot = nextSlot_;
-        f.repeats = nextSlot_ > 0 ? slot - nextSlot_ : 0;
-        Fill(slot + 1);
         return f;
     }
 
-    // The camera stopped sending: the movie ends with its last frame, which
-    // fills the picture up to what the sound has already recorded, so that
-    // both end together. The slots to fill, from `slot` on; none when the
-    // picture had ended already.
-    struct Ending {
-        bool ended = false;
-        std::int64_t slot = 0;
-        std::int64_t repeats = 0;
-    };
-    Ending EndVideo() {
+    Cut::Ending EndVideo() {
         std::lock_guard lock(m_);
-        Ending e;
-        if (videoDone_) {
-            return e;
-        }
-        videoDone_ = true;
-        e.ended = true;
-        if (t0_ && nextSlot_ > 0) {
-            const GstClockTime upTo = std::max(videoEnd_, soundEnd_);
-            const auto total = std::min(
-                SlotsLocked(), std::int64_t(gst_util_uint64_scale_ceil(upTo - *t0_, 1, period_)));
-            e.slot = nextSlot_;
-            e.repeats = std::max<std::int64_t>(0, total - nextSlot_);
-            Fill(nextSlot_ + e.repeats);
-            end_ = std::min(end_, videoEnd_);
-        }
-        return e;
+        return cut_.EndVideo();
     }
 
     GstClockTime Period() const {
         std::lock_guard lock(m_);
-        return period_;
+        return cut_.Period();
     }
 
-    struct Sound {
-        std::int64_t skip = 0;   // samples to leave out at the front
-        std::int64_t count = 0;  // samples to keep after those
-        GstClockTime pts = 0;    // on the movie's time line
-        bool last = false;
-    };
-
-    // For `samples` sound samples from `pts`; waits (bounded) for the first frame.
-    Sound OnSound(GstClockTime pts, std::int64_t samples) {
+    Cut::Sound OnSound(GstClockTime pts, std::int64_t samples) {
         std::unique_lock lock(m_);
-        Sound s;
-        if (soundDone_ || closed_) {
-            return s;
+        if (cut_.SoundDone() || closed_) {
+            return {};
         }
         lastSoundWall_ = Wall::now();
-        if (!soundFirst_) {
-            soundFirst_ = pts;
-        }
-        if (!t0_) {
-            cv_.wait_for(lock, kSoundHold, [this] { return t0_ || closed_; });
-            if (!t0_ || closed_) {
-                return s;
+        cut_.OnSoundBegins(pts);
+        if (!cut_.Started()) {
+            cv_.wait_for(lock, kSoundHold, [this] { return cut_.Started() || closed_; });
+            if (!cut_.Started() || closed_) {
+                return {};
             }
         }
-        const GstClockTime t0 = *t0_;
-        if (written_ == 0 && pts < t0) {
-            s.skip = std::int64_t(gst_util_uint64_scale_ceil(t0 - pts, rate_, GST_SECOND));
-            if (s.skip >= samples) {
-                s.skip = 0;
-                return s;
-            }
-        }
-        s.count = samples - s.skip;
-        if (end_ != GST_CLOCK_TIME_NONE) {
-            const auto target =
-                std::int64_t(gst_util_uint64_scale_round(end_ - t0, rate_, GST_SECOND));
-            if (written_ + s.count >= target) {
-                s.count = std::max<std::int64_t>(0, target - written_);
-                s.last = true;
-                soundDone_ = true;
-            }
-        }
-        s.pts = gst_util_uint64_scale(written_, GST_SECOND, rate_);
-        written_ += s.count;
-        soundEnd_ = t0 + gst_util_uint64_scale(written_, GST_SECOND, rate_);
-        return s;
+        return cut_.OnSound(pts, samples);
     }
 
-    // Ends both streams at what has been recorded so far (at least one frame).
     void Stop() {
         std::lock_guard lock(m_);
-        stopping_ = true;
-        if (t0_) {
-            const GstClockTime upTo = std::max({videoEnd_, soundEnd_, *t0_ + period_});
-            end_ = std::min(end_, upTo);
-        }
+        cut_.Stop();
     }
 
     // No more waiting: the recording is over, one way or another.
@@ -212,46 +107,23 @@ public:
     State Now() const {
         std::lock_guard lock(m_);
         State s;
-        s.started = bool(t0_);
-        s.soundStarted = bool(soundFirst_);
-        s.videoDone = videoDone_;
-        s.soundDone = !sound_ || soundDone_;
-        s.seconds = t0_ && videoEnd_ > *t0_ ? double(videoEnd_ - *t0_) / GST_SECOND : 0.0;
+        s.started = cut_.Started();
+        s.soundStarted = cut_.SoundStarted();
+        s.videoDone = cut_.VideoDone();
+        s.soundDone = cut_.SoundDone();
+        s.seconds = cut_.Seconds();
         s.lastVideo = lastVideoWall_;
         s.lastSound = lastSoundWall_;
-        s.frames = frames_;
-        s.samples = written_;
+        s.frames = cut_.Frames();
+        s.samples = cut_.Samples();
         return s;
     }
 
 private:
-    // Slots in the whole movie; the end rounds to the nearest slot.
-    std::int64_t SlotsLocked() const {
-        if (end_ == GST_CLOCK_TIME_NONE) {
-            return std::numeric_limits<std::int64_t>::max();
-        }
-        return std::max<std::int64_t>(
-            1, std::int64_t(gst_util_uint64_scale_round(end_ - *t0_, 1, period_)));
-    }
-    // Slots before `upTo` are filled.
-    void Fill(std::int64_t upTo) {
-        frames_ += upTo - nextSlot_;
-        nextSlot_ = upTo;
-        videoEnd_ = *t0_ + GstClockTime(nextSlot_) * period_;
-    }
-
     mutable std::mutex m_;
     std::condition_variable cv_;
-    const bool sound_;
-    const int rate_;
-    const GstClockTime limit_;
-    std::optional<GstClockTime> t0_, soundFirst_;
-    GstClockTime end_ = GST_CLOCK_TIME_NONE;
-    GstClockTime period_ = GST_SECOND / 30;
-    GstClockTime videoEnd_ = 0, soundEnd_ = 0;
-    bool videoDone_ = false, soundDone_ = false, stopping_ = false, closed_ = false;
-    std::int64_t frames_ = 0, written_ = 0;
-    std::int64_t nextSlot_ = 0;
+    Cut cut_;
+    bool closed_ = false;
     Wall::time_point lastVideoWall_, lastSoundWall_;
 };
 
@@ -316,9 +188,29 @@ public:
     std::optional<Failure> Run(SequenceOutcome& outcome);
 
 private:
+    // When the recording must have started, when both streams had ended, and
+    // the camera lost after the start, while the movie is finished without it.
+    struct Watch {
+        Wall::time_point startDeadline;
+        std::optional<Wall::time_point> endedAt;
+        std::optional<Failure> lost;
+    };
+
+    // Builds the writer and the microphone, stopped.
     std::optional<Failure> Prepare();
+    std::optional<Failure> CheckFactories() const;
+    std::vector<gst::Element> VideoChain();
+    std::optional<Failure> BuildWriter();
+    std::optional<Failure> BuildMicrophone();
+    // Starts them beside the playing camera, and takes its frames.
     std::optional<Failure> Attach();
+    std::optional<Failure> WaitForCamera();
+    std::optional<Failure> StartMicrophone();
+    std::optional<Failure> BranchOffCamera();
+    // Runs the progress window until the file is complete or something fails.
     std::optional<Failure> Record();
+    std::optional<Failure> Check(const LiveCut::State& state, Watch& watch);
+    void EndPicture();
     std::optional<Failure> FileFailure(GstMessage* message);
     void TearDown();
 
@@ -342,7 +234,7 @@ private:
     const int rate_;
     const int channels_;
     const GstClockTime limit_;
-    Cut cut_;
+    LiveCut cut_;
 
     gst::Element camera_;  // the driver's pipeline, while our branch is in it
     gst::Element tee_;
@@ -366,7 +258,7 @@ std::optional<Failure> Recorder::Run(SequenceOutcome& outcome) {
     if (!failure) {
         failure = Record();
     }
-    const Cut::State state = cut_.Now();
+    const LiveCut::State state = cut_.Now();
     outcome.frames = state.frames;
     outcome.samples = state.samples;
     outcome.dropped = dropped_;
@@ -375,8 +267,17 @@ std::optional<Failure> Recorder::Run(SequenceOutcome& outcome) {
 }
 
 std::optional<Failure> Recorder::Prepare() {
-    const std::string where = file_.Where();
     jpeg_ = driver_.EncodedTee() != nullptr;
+    if (auto failure = CheckFactories()) {
+        return failure;
+    }
+    if (auto failure = BuildWriter()) {
+        return failure;
+    }
+    return sound_ ? BuildMicrophone() : std::nullopt;
+}
+
+std::optional<Failure> Recorder::CheckFactories() const {
     std::vector<const char*> needed{"queue", "appsink", "appsrc", "avimux", "fdsink"};
     if (!jpeg_) {
         for (const char* f : {"videoconvert", "capsfilter", "jpegenc"}) {
@@ -388,21 +289,22 @@ std::optional<Failure> Recorder::Prepare() {
             needed.push_back(f);
         }
     }
-    if (auto missing = MissingFactories(needed); !missing.empty()) {
-        std::string names;
-        for (const std::string& n : missing) {
-            names += (names.empty() ? "" : ", ") + n;
-        }
-        return Failure{SequenceError::MissingElements,
-                       Plain(where, "GStreamer elements are missing (" + names + ")")};
+    const std::vector<std::string> missing = MissingFactories(needed);
+    if (missing.empty()) {
+        return std::nullopt;
     }
+    std::string names;
+    for (const std::string& n : missing) {
+        names += (names.empty() ? "" : ", ") + n;
+    }
+    return Failure{SequenceError::MissingElements,
+                   Plain(file_.Where(), "GStreamer elements are missing (" + names + ")")};
+}
 
-    // The writer: frames (encoded here unless the camera did) and sound into
-    // the file. Its bus is its own, so that a full disk never stops the camera.
-    writer_ = gst::Sink(gst_pipeline_new("recording-writer"));
+std::vector<gst::Element> Recorder::VideoChain() {
     videoSrc_ = gst::Make("appsrc");
-    gst::Element mux = gst::Make("avimux");
-    gst::Element out = gst::Make("fdsink");
+    g_object_set(videoSrc_.get(), "format", GST_FORMAT_TIME, "is-live", FALSE, "block", FALSE,
+                 "max-bytes", guint64(0), nullptr);
     std::vector<gst::Element> video{videoSrc_};
     if (!jpeg_) {
         // Full-range YUV, as JPEG means it: the limited range would show
@@ -416,6 +318,17 @@ std::optional<Failure> Recorder::Prepare() {
         }
         video.insert(video.end(), {convert, range, gst::Make("jpegenc")});
     }
+    return video;
+}
+
+// The writer: frames (encoded here unless the camera did) and sound into the
+// file. Its bus is its own, so that a full disk never stops the camera.
+std::optional<Failure> Recorder::BuildWriter() {
+    const std::string where = file_.Where();
+    writer_ = gst::Sink(gst_pipeline_new("recording-writer"));
+    gst::Element mux = gst::Make("avimux");
+    gst::Element out = gst::Make("fdsink");
+    const std::vector<gst::Element> video = VideoChain();
     std::vector<gst::Element> all = video;
     all.push_back(mux);
     all.push_back(out);
@@ -440,8 +353,6 @@ std::optional<Failure> Recorder::Prepare() {
     for (std::size_t i = 1; i < video.size(); ++i) {
         linked = linked && gst_element_link(video[i - 1].get(), video[i].get());
     }
-    g_object_set(videoSrc_.get(), "format", GST_FORMAT_TIME, "is-live", FALSE, "block", FALSE,
-                 "max-bytes", guint64(0), nullptr);
     if (sound_) {
         gst::Caps caps = gst::Caps::Adopt(gst_caps_from_string(AudioCaps().c_str()));
         g_object_set(soundSrc_.get(), "format", GST_FORMAT_TIME, "is-live", FALSE, "block", FALSE,
@@ -453,45 +364,63 @@ std::optional<Failure> Recorder::Prepare() {
         return Failure{SequenceError::Failed,
                        Plain(where, "the recorder could not be put together")};
     }
+    return std::nullopt;
+}
 
-    if (sound_) {
-        gst::Element source = driver_.MakeAudioSource();
-        if (!source) {
-            return Failure{SequenceError::NoMicrophone, Plain(where, "there is no microphone")};
-        }
-        microphone_ = gst::Sink(gst_pipeline_new("recording-microphone"));
-        gst::Element convert = gst::Make("audioconvert");
-        gst::Element resample = gst::Make("audioresample");
-        gst::Element format = gst::Make("capsfilter");
-        soundSink_ = gst::Make("appsink");
-        for (const gst::Element* e : {&source, &convert, &resample, &format, &soundSink_}) {
-            if (!*e) {
-                return Failure{SequenceError::MissingElements,
-                               Plain(where, "the recorder is incomplete")};
-            }
-            gst_bin_add(GST_BIN(microphone_.get()), e->get());
-        }
-        gst::Caps caps = gst::Caps::Adopt(gst_caps_from_string(AudioCaps().c_str()));
-        g_object_set(format.get(), "caps", caps.get(), nullptr);
-        g_object_set(soundSink_.get(), "sync", FALSE, "emit-signals", FALSE, "enable-last-sample",
-                     FALSE, nullptr);
-        if (!gst_element_link_many(source.get(), convert.get(), resample.get(), format.get(),
-                                   soundSink_.get(), nullptr)) {
-            return Failure{SequenceError::NoMicrophone, Plain(where, "there is no microphone")};
-        }
-        GstAppSinkCallbacks callbacks{};
-        callbacks.new_sample = &Recorder::OnSoundSample;
-        gst_app_sink_set_callbacks(GST_APP_SINK(soundSink_.get()), &callbacks, this, nullptr);
+// The microphone in a pipeline of its own, its samples in the format the file keeps.
+std::optional<Failure> Recorder::BuildMicrophone() {
+    const std::string where = file_.Where();
+    gst::Element source = driver_.MakeAudioSource();
+    if (!source) {
+        return Failure{SequenceError::NoMicrophone, Plain(where, "there is no microphone")};
     }
+    microphone_ = gst::Sink(gst_pipeline_new("recording-microphone"));
+    gst::Element convert = gst::Make("audioconvert");
+    gst::Element resample = gst::Make("audioresample");
+    gst::Element format = gst::Make("capsfilter");
+    soundSink_ = gst::Make("appsink");
+    for (const gst::Element* e : {&source, &convert, &resample, &format, &soundSink_}) {
+        if (!*e) {
+            return Failure{SequenceError::MissingElements,
+                           Plain(where, "the recorder is incomplete")};
+        }
+        gst_bin_add(GST_BIN(microphone_.get()), e->get());
+    }
+    gst::Caps caps = gst::Caps::Adopt(gst_caps_from_string(AudioCaps().c_str()));
+    g_object_set(format.get(), "caps", caps.get(), nullptr);
+    g_object_set(soundSink_.get(), "sync", FALSE, "emit-signals", FALSE, "enable-last-sample",
+                 FALSE, nullptr);
+    if (!gst_element_link_many(source.get(), convert.get(), resample.get(), format.get(),
+                               soundSink_.get(), nullptr)) {
+        return Failure{SequenceError::NoMicrophone, Plain(where, "there is no microphone")};
+    }
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_sample = &Recorder::OnSoundSample;
+    gst_app_sink_set_callbacks(GST_APP_SINK(soundSink_.get()), &callbacks, this, nullptr);
     return std::nullopt;
 }
 
 std::optional<Failure> Recorder::Attach() {
-    const std::string where = file_.Where();
-    const auto lost = [&] {
-        return Failure{SequenceError::NoCamera, Plain(where, "the camera is not connected")};
+    if (auto failure = WaitForCamera()) {
+        return failure;
+    }
+    if (sound_) {
+        if (auto failure = StartMicrophone()) {
+            return failure;
+        }
+    }
+    if (gst_element_set_state(writer_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        return Failure{SequenceError::Failed, Plain(file_.Where(), "the recorder did not start")};
+    }
+    return BranchOffCamera();
+}
+
+// The stream may still be starting; frames and the clock come once it plays.
+std::optional<Failure> Recorder::WaitForCamera() {
+    const auto lost = [this] {
+        return Failure{SequenceError::NoCamera,
+                       Plain(file_.Where(), "the camera is not connected")};
     };
-    // The stream may still be starting; frames and the clock come once it plays.
     const auto deadline = Wall::now() + kStartWait;
     for (;;) {
         GstElement* pipeline = driver_.Pipeline();
@@ -513,27 +442,28 @@ std::optional<Failure> Recorder::Attach() {
     if (!tee_) {
         return lost();
     }
+    return std::nullopt;
+}
 
-    if (sound_) {
-        // The microphone keeps the camera's clock, so both share one time line.
-        gst::Clock clock = gst::Clock::Adopt(gst_pipeline_get_clock(GST_PIPELINE(camera_.get())));
-        gst_pipeline_use_clock(GST_PIPELINE(microphone_.get()), clock.get());
-        gst_element_set_start_time(microphone_.get(), GST_CLOCK_TIME_NONE);
-        gst_element_set_base_time(microphone_.get(), gst_element_get_base_time(camera_.get()));
-        if (gst_element_set_state(microphone_.get(), GST_STATE_PLAYING) ==
-            GST_STATE_CHANGE_FAILURE) {
-            if (gst::Message m = Pop(microphone_)) {
-                ErrorText(m.get());
-            }
-            return Failure{SequenceError::NoMicrophone, Plain(where, "there is no microphone")};
+// The microphone keeps the camera's clock, so both share one time line.
+std::optional<Failure> Recorder::StartMicrophone() {
+    gst::Clock clock = gst::Clock::Adopt(gst_pipeline_get_clock(GST_PIPELINE(camera_.get())));
+    gst_pipeline_use_clock(GST_PIPELINE(microphone_.get()), clock.get());
+    gst_element_set_start_time(microphone_.get(), GST_CLOCK_TIME_NONE);
+    gst_element_set_base_time(microphone_.get(), gst_element_get_base_time(camera_.get()));
+    if (gst_element_set_state(microphone_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        if (gst::Message m = Pop(microphone_)) {
+            ErrorText(m.get());
         }
+        return Failure{SequenceError::NoMicrophone, Plain(file_.Where(), "there is no microphone")};
     }
-    if (gst_element_set_state(writer_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-        return Failure{SequenceError::Failed, Plain(where, "the recorder did not start")};
-    }
+    return std::nullopt;
+}
 
-    // A branch off the camera's tee: its queue lets the live picture go on
-    // whatever the writer does.
+// A branch off the camera's tee: its queue lets the live picture go on
+// whatever the writer does.
+std::optional<Failure> Recorder::BranchOffCamera() {
+    const std::string where = file_.Where();
     queue_ = gst::Make("queue");
     videoSink_ = gst::Make("appsink");
     if (!queue_ || !videoSink_) {
@@ -560,7 +490,6 @@ std::optional<Failure> Recorder::Attach() {
 }
 
 std::optional<Failure> Recorder::Record() {
-    const std::string where = file_.Where();
     ProgressWindow progress(owner_, parms_.dwAbortKey);
     InputGate gate(&progress, parms_.dwAbortKey);
     progress.show();
@@ -570,84 +499,93 @@ std::optional<Failure> Recorder::Record() {
         return failure;
     }
     const int total = limit_ == GST_CLOCK_TIME_NONE ? 0 : int(limit_ / GST_SECOND);
-    const auto startDeadline = Wall::now() + kStartWait;
-    std::optional<Wall::time_point> endedAt;
-    std::optional<Failure> lost;
+    Watch watch{Wall::now() + kStartWait, std::nullopt, std::nullopt};
     for (;;) {
         if (gst::Message m = Pop(writer_, kPollMs * GST_MSECOND)) {
             if (GST_MESSAGE_TYPE(m.get()) == GST_MESSAGE_EOS) {
-                return lost;  // the file is complete
+                return watch.lost;  // the file is complete
             }
             return FileFailure(m.get());
         }
-        const Cut::State state = cut_.Now();
-        if (gst::Message m = Pop(microphone_)) {
-            ErrorText(m.get());
-            return state.soundStarted
-                       ? Failure{SequenceError::MicrophoneLost,
-                                 Plain(where, "the microphone stopped during the recording")}
-                       : Failure{SequenceError::NoMicrophone,
-                                 Plain(where, "there is no microphone")};
+        const LiveCut::State state = cut_.Now();
+        if (auto failure = Check(state, watch)) {
+            return failure;
         }
-        const auto now = Wall::now();
-        const bool gone = driver_.Pipeline() != camera_.get();
-        if (gone) {
-            camera_.Reset();  // nothing of ours to take out of it
-        }
-        if (!lost && state.started &&
-            (gone || (!state.videoDone && now - state.lastVideo > kStallWait))) {
-            // Pulled out, say: the movie ends with the last frame that came.
-            lost = Failure{SequenceError::CameraLost,
-                           Plain(where, "the camera stopped during the recording"), true};
-            if (const Cut::Ending e = cut_.EndVideo(); e.ended) {
-                std::lock_guard lock(previousLock_);
-                for (std::int64_t i = 0; i < e.repeats && previous_; ++i) {
-                    Push(previous_.get(), e.slot + i);
-                }
-                gst_app_src_end_of_stream(GST_APP_SRC(videoSrc_.get()));
+        if (!watch.lost) {  // else the movie is being finished without the camera
+            if (gate.AbortPressed() || progress.CloseAsked()) {
+                stop_ = true;
             }
-            endedAt = now;
-        }
-        if (lost) {
-            if (now - *endedAt > kFinishWait) {
-                return Failure{SequenceError::Failed, Plain(where, "the file was not finished")};
+            if (stop_) {
+                cut_.Stop();
             }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
-            continue;
+            progress.SetProgress(state.seconds, total);
         }
-        if (gone) {
-            return Failure{SequenceError::CameraLost,
-                           Plain(where, "the camera stopped during the recording")};
-        }
-        if (!state.started) {
-            if (now > startDeadline) {
-                return sound_ && !state.soundStarted
-                           ? Failure{SequenceError::NoMicrophone,
-                                     Plain(where, "there is no microphone")}
-                           : Failure{SequenceError::CameraLost,
-                                     Plain(where, "the camera sends no pictures")};
-            }
-        } else {
-            if (!state.soundDone && now - state.lastSound > kStallWait) {
-                return Failure{SequenceError::MicrophoneLost,
-                               Plain(where, "the microphone stopped during the recording")};
-            }
-        }
-        if (state.videoDone && state.soundDone) {
-            if (!endedAt) {
-                endedAt = now;
-            } else if (now - *endedAt > kFinishWait) {
-                return Failure{SequenceError::Failed, Plain(where, "the file was not finished")};
-            }
-        }
-        if (gate.AbortPressed() || progress.CloseAsked()) {
-            stop_ = true;
-        }
-        if (stop_) {
-            cut_.Stop();
-        }
-        progress.SetProgress(state.seconds, total);
         QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
+    }
+}
+
+// What ends a recording besides the file being complete: a stream that fails,
+// goes, never starts or stalls, and a file that is never finished. A camera
+// lost once the movie started ends the picture there, and the movie is kept.
+std::optional<Failure> Recorder::Check(const LiveCut::State& state, Watch& watch) {
+    const std::string where = file_.Where();
+    const auto failure = [&where](SequenceError error, const char* reason) {
+        return Failure{error, Plain(where, reason)};
+    };
+    if (gst::Message m = Pop(microphone_)) {
+        ErrorText(m.get());
+        return state.soundStarted ? failure(SequenceError::MicrophoneLost,
+                                            "the microphone stopped during the recording")
+                                  : failure(SequenceError::NoMicrophone, "there is no microphone");
+    }
+    const auto now = Wall::now();
+    const bool gone = driver_.Pipeline() != camera_.get();
+    if (gone) {
+        camera_.Reset();  // nothing of ours to take out of it
+    }
+    if (!watch.lost && state.started &&
+        (gone || (!state.videoDone && now - state.lastVideo > kStallWait))) {
+        watch.lost = failure(SequenceError::CameraLost, "the camera stopped during the recording");
+        watch.lost->kept = true;
+        EndPicture();
+        watch.endedAt = now;
+    }
+    if (watch.lost) {
+        return now - *watch.endedAt > kFinishWait
+                   ? failure(SequenceError::Failed, "the file was not finished")
+                   : std::optional<Failure>();
+    }
+    if (gone) {
+        return failure(SequenceError::CameraLost, "the camera stopped during the recording");
+    }
+    if (!state.started) {
+        if (now > watch.startDeadline) {
+            return sound_ && !state.soundStarted
+                       ? failure(SequenceError::NoMicrophone, "there is no microphone")
+                       : failure(SequenceError::CameraLost, "the camera sends no pictures");
+        }
+    } else if (!state.soundDone && now - state.lastSound > kStallWait) {
+        return failure(SequenceError::MicrophoneLost,
+                       "the microphone stopped during the recording");
+    }
+    if (state.videoDone && state.soundDone) {
+        if (!watch.endedAt) {
+            watch.endedAt = now;
+        } else if (now - *watch.endedAt > kFinishWait) {
+            return failure(SequenceError::Failed, "the file was not finished");
+        }
+    }
+    return std::nullopt;
+}
+
+// The camera went (pulled out, say): the movie ends with the last frame that came.
+void Recorder::EndPicture() {
+    if (const Cut::Ending e = cut_.EndVideo(); e.ended) {
+        std::lock_guard lock(previousLock_);
+        for (std::int64_t i = 0; i < e.repeats && previous_; ++i) {
+            Push(previous_.get(), e.slot + i);
+        }
+        gst_app_src_end_of_stream(GST_APP_SRC(videoSrc_.get()));
     }
 }
 

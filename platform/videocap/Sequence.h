@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "CaptureWindow.h"
+#include "CaptureParms.h"
 
 class QWidget;
 
