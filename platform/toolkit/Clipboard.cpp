@@ -41,6 +41,8 @@ public:
         bmp_.clear();
     }
 
+    bool Transient() const { return transient_; }
+
     QStringList formats() const override {
         QStringList list{kPng, kBmp};
         if (transient_) {
@@ -156,6 +158,14 @@ public:
         offer_ = offer;
         clipboard_->setMimeData(offer);  // the clipboard owns it from now on
         LearnOwnWindow();
+    }
+
+    // Transient content is not handed to a clipboard manager when the
+    // program ends (which Qt would wait for): it is taken off the desktop.
+    void LetGoOfTransientContent() {
+        if (Owns() && offer_->Transient()) {
+            clipboard_->clear();
+        }
     }
 
     void Clear(bool evenAnotherProgramsContent) {
@@ -309,6 +319,12 @@ Board* TheBoard() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!g_board || g_board->Watched() != clipboard) {
         g_board = new Board(clipboard);
+        // Runs as the application ends, while its clipboard still works.
+        qAddPostRoutine([] {
+            if (g_board) {
+                g_board->LetGoOfTransientContent();
+            }
+        });
     }
     return g_board;
 }
