@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/toolkit/Window.h"
+#include "res/Version.h"
 
 using platform::ControlKind;
 using platform::ControlTemplate;
@@ -140,8 +141,8 @@ const platform::ResourceTable kTable{
     kBitmaps,
     kIcons,
     {
-        "1, 0, 0, 1",               // FileVersion
-        "1, 0, 0, 1",               // ProductVersion
+        VISTREL_VERSION_NUMBERS,    // FileVersion
+        VISTREL_VERSION_NUMBERS,    // ProductVersion
         "",                         // CompanyName
         "Vistrel MFC Application",  // FileDescription
         "Vistrel",                  // InternalName

@@ -26,6 +26,20 @@ install(FILES ${vistrel_desktop_dir}/icons/vistrel.svg
 install(FILES ${vistrel_desktop_dir}/${VISTREL_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-install(FILES ${vistrel_desktop_dir}/${VISTREL_APP_ID}.metainfo.xml
+# The AppStream release and the man page's header carry the project's version
+# and release date.
+string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-[0-9][0-9]$" date_ok "${VISTREL_RELEASE_DATE}")
+if(NOT date_ok)
+  message(FATAL_ERROR "VISTREL_RELEASE_DATE must be YYYY-MM-DD, not '${VISTREL_RELEASE_DATE}'")
+endif()
+set(month_names January February March April May June July August September October
+  November December)
+math(EXPR month_index "${CMAKE_MATCH_2} - 1")
+list(GET month_names ${month_index} month_name)
+set(VISTREL_RELEASE_MONTH "${month_name} ${CMAKE_MATCH_1}")
+configure_file(${vistrel_desktop_dir}/${VISTREL_APP_ID}.metainfo.xml.in
+  ${CMAKE_CURRENT_BINARY_DIR}/${VISTREL_APP_ID}.metainfo.xml @ONLY)
+configure_file(${vistrel_desktop_dir}/vistrel.1.in ${CMAKE_CURRENT_BINARY_DIR}/vistrel.1 @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${VISTREL_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${vistrel_desktop_dir}/vistrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vistrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
