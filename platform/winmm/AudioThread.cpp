@@ -15,19 +15,30 @@ AudioThread::~AudioThread() {
     g_main_context_unref(context_);
 }
 
-void AudioThread::Stop() {
+bool AudioThread::Stop(std::chrono::steady_clock::time_point deadline) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) {
-            return;
+            return !abandoned_;
         }
         stopping_ = true;
     }
     ScheduleDrain();
-    thread_.join();
     std::deque<std::function<void()>> dropped;
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    const auto ended = [this] { return ended_; };
+    if (deadline == std::chrono::steady_clock::time_point::max()) {
+        endedChanged_.wait(lock, ended);
+    } else if (!endedChanged_.wait_until(lock, deadline, ended)) {
+        thread_.detach();
+        abandoned_ = true;
+        return false;
+    }
+    lock.unlock();
+    thread_.join();
+    lock.lock();
     dropped.swap(tasks_);
+    return true;
 }
 
 void AudioThread::Post(std::function<void()> task) {
@@ -50,6 +61,9 @@ void AudioThread::Run() {
     gst_init(nullptr, nullptr);
     g_main_loop_run(loop_);
     g_main_context_pop_thread_default(context_);
+    std::lock_guard lock(mutex_);
+    ended_ = true;
+    endedChanged_.notify_all();
 }
 
 void AudioThread::ScheduleDrain() {

@@ -6,6 +6,8 @@
 
 #include <glib.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -23,8 +25,12 @@ public:
     // Runs `task` on the thread, after every task posted before it.
     void Post(std::function<void()> task);
     // Ends the loop and joins the thread; tasks not yet run are dropped, and
-    // later ones are never run. The first call does it.
-    void Stop();
+    // later ones are never run. The first call does it. A thread still inside
+    // a task at `deadline` (a call into a sound server that never answers) is
+    // left to finish on its own and false is returned: this object must then
+    // never be destroyed, since that thread still uses it.
+    bool Stop(std::chrono::steady_clock::time_point deadline =
+                  std::chrono::steady_clock::time_point::max());
 
 private:
     void Run();
@@ -36,6 +42,9 @@ private:
     std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
     bool stopping_ = false;
+    bool ended_ = false;      // the thread has left its loop
+    bool abandoned_ = false;  // Stop gave up waiting for it
+    std::condition_variable endedChanged_;
     std::thread thread_;
 };
 

@@ -163,6 +163,16 @@ void Stream::Play(std::uint64_t fromMs) {
     }
 }
 
+bool Stream::Audible() const {
+    if (!playing_ || !audible_) {
+        return false;
+    }
+    gint64 position = 0, duration = 0;
+    return !gst_element_query_position(pipeline_.get(), GST_FORMAT_TIME, &position) ||
+           !gst_element_query_duration(pipeline_.get(), GST_FORMAT_TIME, &duration) ||
+           position < duration;
+}
+
 void Stream::Pause() {
     if (pipeline_) {
         gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED);

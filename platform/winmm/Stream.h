@@ -33,8 +33,10 @@ public:
     // Stops the sound where it is; Play starts it again.
     void Pause();
     // True from Play until the sound ends, is paused or fails, when there is
-    // an output to hear it on.
-    bool Audible() const { return playing_ && audible_; }
+    // an output to hear it on. The end is where the output has played the
+    // whole file: the end of the stream comes only once the output's buffer
+    // has drained, some way behind.
+    bool Audible() const;
 
     // Marks the stream as done with: what was asked of it and not yet done
     // is skipped, so a burst of requests leaves no work behind.

@@ -26,16 +26,32 @@ namespace {
 constexpr BOOL kDone = 1;
 constexpr BOOL kNotDone = 0;
 
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// At the process's end: how long after it was asked for a wave may still play
+// on, how long the audio thread may take to answer, and to wind up.
+constexpr auto kFarewell = 2700ms;
+constexpr auto kAnswer = 1000ms;
+constexpr auto kWindUp = 200ms;
+
 class GstBackend final : public SoundBackend {
 public:
     GstBackend() : waves_(thread_), sequencers_(thread_) {
         // Made before the back end, so that it outlives the audio thread's traces.
         lcWinmm();
     }
-    ~GstBackend() override {
+    // Only after Shutdown has ended the audio thread.
+    ~GstBackend() override = default;
+
+    // Ends the audio thread, after a wave being heard has played on (see
+    // LetTheWaveEnd). True when the thread has ended. False when it is stuck
+    // in a call that does not return, into a sound server that never answers:
+    // the process may then end around it, and this object must not go.
+    bool Shutdown() {
         LetTheWaveEnd();
         // The audio thread goes first: nothing of the streams runs while they go.
-        thread_.Stop();
+        return thread_.Stop(Clock::now() + kWindUp);
     }
 
     BOOL PlaySound(const char* name, HMODULE, DWORD flags) override {
@@ -56,6 +72,7 @@ public:
         if (error) {
             return kNotDone;
         }
+        lastWave_ = Clock::now();
         waves_.Start(std::move(path));
         return kDone;
     }
@@ -80,21 +97,26 @@ public:
 
 private:
     // At the process's end a wave that is being heard, such as a farewell
-    // started just before, plays to its end (at most a few seconds) rather
-    // than being cut off.
+    // started just before, plays to its end rather than being cut off, but
+    // not past kFarewell after it was asked for. An audio thread that does not
+    // answer is busy with a sound server that does not answer either: then
+    // nothing can be heard, and nothing is waited for.
     void LetTheWaveEnd() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        for (;;) {
+        const Clock::time_point deadline = lastWave_ + kFarewell;
+        while (Clock::now() < deadline) {
             auto audible = std::make_shared<std::promise<bool>>();
             auto answer = audible->get_future();
             thread_.Post([this, audible] { audible->set_value(waves_.Audible()); });
-            if (answer.wait_until(deadline) != std::future_status::ready || !answer.get()) {
+            if (answer.wait_until(std::min(deadline, Clock::now() + kAnswer)) !=
+                    std::future_status::ready ||
+                !answer.get()) {
                 return;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(20ms);
         }
     }
 
+    Clock::time_point lastWave_;  // when the last wave was asked for
     AudioThread thread_;
     WaveOut waves_;
     Sequencers sequencers_;
@@ -102,12 +124,28 @@ private:
 
 SoundBackend* g_testBackend = nullptr;
 
+// The real back end for the process's life. It goes at the process's end,
+// unless its audio thread could not be ended: then it stays, as that thread
+// still uses it, and the process ends around both.
+class RealBackend {
+public:
+    ~RealBackend() {
+        if (backend_->Shutdown()) {
+            delete backend_;
+        }
+    }
+    GstBackend& Get() { return *backend_; }
+
+private:
+    GstBackend* backend_ = new GstBackend;
+};
+
 SoundBackend& Backend() {
     if (g_testBackend) {
         return *g_testBackend;
     }
-    static GstBackend real;
-    return real;
+    static RealBackend real;
+    return real.Get();
 }
 
 }  // namespace

@@ -126,4 +126,23 @@ TEST(NoSoundServer, PlayAndStopAreSilentAndDoNotHang) {
     EXPECT_EQ(printed, "");
 }
 
+TEST(SilentSoundServer, NothingWaitsForItAndTheProcessEndsPromptly) {
+    TempFolder dir;
+    vtest::SilentServer server(dir / "native");
+    ASSERT_TRUE(server.Listening());
+    // The farewell is asked for while the greeting still waits for the server.
+    vtest::ChildProcess probe;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(probe.Start({VTEST_PROBE, VTEST_SOUNDS_DIR "/hi.wav", "wait:300", "stop",
+                             VTEST_SOUNDS_DIR "/goodbye.wav"},
+                            server.Environment()));
+    const int status = probe.Wait(std::chrono::seconds(90));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_NE(status, -1) << "the process hangs";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // It ends in under 2 s here; a process that waited for the server took a minute.
+    EXPECT_LT(seconds, 10.0);
+}
+
 }  // namespace

@@ -19,16 +19,21 @@
 // the monitor drop what it had recorded.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -204,6 +209,60 @@ private:
     std::vector<std::string> environment_;
     std::string error_;
     ChildProcess daemon_;
+};
+
+// A sound server that has hung: it takes every connection on its socket and
+// never says a word.
+class SilentServer {
+public:
+    explicit SilentServer(std::string socketPath) : path_(std::move(socketPath)) {
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path_.c_str(), sizeof address.sun_path - 1);
+        if (listener_ < 0 ||
+            ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, 16) != 0) {
+            return;
+        }
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pollfd ready{listener_, POLLIN, 0};
+                if (::poll(&ready, 1, 20) > 0) {
+                    const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                    if (client >= 0) {
+                        clients_.push_back(client);
+                    }
+                }
+            }
+        });
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    ~SilentServer() {
+        stop_ = true;
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+        for (int client : clients_) {
+            ::close(client);
+        }
+        if (listener_ >= 0) {
+            ::close(listener_);
+        }
+        ::unlink(path_.c_str());
+    }
+
+    bool Listening() const { return thread_.joinable(); }
+    // "NAME=value" entries that make a client use this server.
+    std::vector<std::string> Environment() const { return {"PULSE_SERVER=unix:" + path_}; }
+
+private:
+    std::string path_;
+    int listener_ = -1;
+    std::atomic<bool> stop_ = false;
+    std::vector<int> clients_;  // the accepting thread's
+    std::thread thread_;
 };
 
 // Records the sink's monitor into a wave file (mono, 44.1 kHz, 16-bit).
