@@ -6,6 +6,11 @@
 // target. Until then an existing file of that name is untouched, and a file
 // that is not committed leaves nothing behind. The rename itself is not
 // flushed: after a crash the folder holds the old file or the new one, whole.
+//
+// The new file is named ".<target>.unfinished-<8 random letters>.tmp" and
+// locked for as long as it is open. When a process ends before it could
+// remove it (killed, the power gone), the next one to make a file in that
+// folder removes it, or RemoveAbandonedFiles does.
 
 #include <cstddef>
 #include <string>
@@ -25,9 +30,9 @@ public:
     ~SafeFile();  // discards the new file unless it was committed
 
     // Starts the new file for `path`, a Windows-style or native path (see
-    // Paths.h). The file is created with mode 0666 less the umask, and no
-    // other program knows its name; an advisory lock is all the exclusion
-    // POSIX offers beyond that.
+    // Paths.h), after removing what was abandoned in its folder. The file is
+    // created with mode 0666 less the umask, and no other program knows its
+    // name; an advisory lock is all the exclusion POSIX offers beyond that.
     static SafeFile Create(std::string_view path);
 
     bool IsOpen() const { return fd_ >= 0; }
@@ -55,5 +60,11 @@ private:
     std::string temporary_;
     FileError error_;
 };
+
+// Removes the files that SafeFiles of ended processes left in `folder` (a
+// Windows-style or native path): files of this user with the new files' form
+// of name, that no one has locked and no one has written to for a minute.
+// Any other file, however much its name looks like a target's, stays.
+void RemoveAbandonedFiles(std::string_view folder);
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "platform/files/Paths.h"
 #include "platform/files/SafeFile.h"
@@ -12,6 +15,15 @@ using namespace platform;
 namespace {
 
 using Names = std::vector<std::string>;
+
+// Makes a file look untouched for `seconds`.
+void Age(const std::string& path, int seconds) {
+    struct timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
 
 TEST(SafeFile, ReplacesTheTargetOnlyWhenCommitted) {
     TempFolder folder;
@@ -50,6 +62,64 @@ TEST(SafeFile, AFileNotCommittedLeavesNothingBehind) {
     }
     EXPECT_EQ(ReadFile(target), "old");
     EXPECT_EQ(folder.Names(), Names{"snap.bmp"});
+}
+
+TEST(SafeFile, WhatAnEndedProcessLeftGoesAndNothingElse) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    // Left by a process that was killed while it wrote.
+    const std::string left = ".MyVideo.avi.unfinished-k3j9x0qa.tmp";
+    // Being written by a program that still runs (this one, through another
+    // descriptor), unchanged for a while all the same.
+    SafeFile running = SafeFile::Create(folder / "pic.bmp");
+    ASSERT_TRUE(running.Write("half a pic", 10));
+    const Names names = folder.Names();
+    ASSERT_EQ(names.size(), 1u);
+    const std::string held = names.front();
+    EXPECT_TRUE(held.starts_with(".pic.bmp.unfinished-") && held.ends_with(".tmp")) << held;
+    // Files only named like ours, or like the target.
+    const Names others = {"MyVideo.avi",
+                          ".MyVideo.avi.tmp",
+                          "MyVideo.avi.unfinished-k3j9x0qa.tmp",
+                          ".MyVideo.avi.unfinished-K3J9X0QA.tmp",
+                          ".MyVideo.avi.unfinished-k3j9x0q.tmp",
+                          ".MyVideo.avi.k3j9x0qa.tmp",
+                          ".MyVideo.avi.unfinished-k3j9x0qa.tmp~"};
+    for (const std::string& name : others) {
+        WriteFile(folder / name, "someone's");
+    }
+    // A link named like ours, to a file of another folder.
+    const std::string linked = ".snap.bmp.unfinished-abcdefgh.tmp";
+    WriteFile(elsewhere / "target", "elsewhere");
+    ASSERT_EQ(::symlink((elsewhere / "target").c_str(), (folder / linked).c_str()), 0);
+    WriteFile(folder / left, "half a movie");
+    for (const std::string& name : folder.Names()) {
+        Age(folder / name, 120);
+    }
+    // Written to half a minute ago: perhaps still being written.
+    const std::string recent = ".snap.bmp.unfinished-0123abcd.tmp";
+    WriteFile(folder / recent, "half a pic");
+    Age(folder / recent, 30);
+
+    RemoveAbandonedFiles(folder.Path());
+    Names expected = others;
+    expected.insert(expected.end(), {held, linked, recent});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.Names(), expected);
+    EXPECT_EQ(ReadFile(elsewhere / "target"), "elsewhere");
+
+    // Every new file clears its folder first; the one that still runs commits.
+    Age(folder / recent, 120);
+    ASSERT_TRUE(running.Commit());
+    SafeFile next = SafeFile::Create(folder / "snap.bmp");
+    ASSERT_TRUE(next.IsOpen());
+    next.Discard();
+    expected.erase(std::find(expected.begin(), expected.end(), recent));
+    expected.erase(std::find(expected.begin(), expected.end(), held));
+    expected.push_back("pic.bmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.Names(), expected);
+    EXPECT_EQ(ReadFile(folder / "pic.bmp"), "half a pic");
 }
 
 TEST(SafeFile, FailsWithAReasonAndCreatesNothing) {
