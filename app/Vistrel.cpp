@@ -1,7 +1,11 @@
 #include "app/Vistrel.h"
 
+#include <csignal>
+
 #include "mainwnd/VistrelDlg.h"
 #include "platform/files/Paths.h"
+#include "platform/files/SafeFile.h"
+#include "platform/toolkit/Signals.h"
 #include "platform/videocap/Cameras.h"
 #include "res/Resources.h"
 #include "splash/SplashWnd.h"
@@ -38,6 +42,18 @@ bool CVistrelApp::Startup() {
 
     CVistrelDlg dlg;
     m_pMainWnd = &dlg;
+    // Asked to end, the program ends as EXIT ends it, without the farewell:
+    // with status 0 for a plain request (SIGTERM), 128 + the signal's number
+    // for an interrupt or a hang-up, as a shell reports them.
+    SignalWatch endRequests({SIGTERM, SIGINT, SIGHUP}, [&dlg](int signal) {
+        dlg.OnEndRequest();
+        Quit(signal == SIGTERM ? 0 : 128 + signal);
+    });
+
+    // Where the movie and snapshots saved under a bare name go: what a run
+    // that was killed left unfinished there goes now.
+    RemoveAbandonedFiles("C:\\");
+
     dlg.DoModal();
     m_pMainWnd = nullptr;
     return false;

@@ -126,6 +126,13 @@ void CVistrelDlg::OnExit() {
     Dialog::OnOK();
 }
 
+void CVistrelDlg::OnEndRequest() {
+    if (m_pTimeDlg) {
+        capSend(m_pTimeDlg->m_hCapWnd, WM_CAP_STOP);
+    }
+    m_sound.Stop();
+}
+
 HIcon CVistrelDlg::DragIcon() {
     return m_hIcon;
 }

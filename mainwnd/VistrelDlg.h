@@ -49,6 +49,10 @@ public:
     void OnAbout();
     void OnHelp();
     void OnExit();
+    // Asked to end from outside the program (logout, Ctrl+C): a recording
+    // under way ends as its abort key ends it, so that the movie is kept, and
+    // a sound playing stops. Ending the run is the caller's part.
+    void OnEndRequest();
     void OnTick(std::uintptr_t nIDEvent);
     void OnSysCommand(platform::UINT nID, platform::LPARAM lParam);
     void Paint();

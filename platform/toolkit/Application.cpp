@@ -22,6 +22,7 @@ namespace {
 Application* g_app = nullptr;
 ColorRef g_dialogBackground = Rgb(240, 240, 240);
 ColorRef g_dialogText = Rgb(0, 0, 0);
+int g_exitStatus = 0;
 CommandLineInfo g_commandLineInfo;
 
 // Virtual-key codes of the keys the message records carry.
@@ -330,6 +331,13 @@ void SetCommandLineInfo(const CommandLineInfo& info) {
     g_commandLineInfo = info;
 }
 
+void Quit(int status) {
+    g_exitStatus = status;
+    // Leaves every event loop that runs, and makes those that start later
+    // return at once.
+    QCoreApplication::exit(status);
+}
+
 bool PreDispatchMessage(Msg* msg) {
     return g_app ? g_app->PreDispatch(msg) : false;
 }
@@ -386,7 +394,7 @@ int RunApplication(int argc, char** argv) {
         return 1;
     }
     if (!application->Startup()) {
-        return 0;
+        return g_exitStatus;
     }
     return QApplication::exec();
 }

@@ -66,6 +66,12 @@ int RunApplication(int argc, char** argv);
 // does this itself; tests that make their own QApplication call it.
 void PrepareToolkit();
 
+// Ends the program from wherever it is: every modal run, message box and menu
+// now running returns as if closed, any opened later returns at once, and the
+// entry point returns `status` once Startup has come back. What the program
+// does on the way out is up to it; nothing is ended behind its back.
+void Quit(int status);
+
 // Runs one queued message through the pre-dispatch hook; true when dropped.
 bool PreDispatchMessage(Msg* msg);
 // Queues a message; it passes the pre-dispatch hook, then is sent.
