@@ -263,7 +263,8 @@ private:
             return 0;  // one at a time
         }
         ReportError(0, nullptr);
-        videocap::Sequence sequence(Connected(), parms_, captureFile_, DialogParent());
+        videocap::Sequence sequence(Connected(), parms_, captureFile_, DialogParent(),
+                                    wanted_ >= 0 ? DriverAt(wanted_) : nullptr);
         sequence_ = &sequence;
         const videocap::SequenceOutcome outcome = sequence.Run();
         sequence_ = nullptr;

@@ -137,6 +137,13 @@ std::string Plain(const std::string& where, const std::string& reason) {
     return FailureSentence("record", where, reason);
 }
 
+// Why there is no camera to record from, as far as `driver` knows.
+const char* NoCamera(const Driver* driver) {
+    return driver && driver->LastProblem() == Driver::Problem::Busy
+               ? "the camera is in use by another program"
+               : "the camera is not connected";
+}
+
 // Sets a pipeline to NULL and lets go of it.
 void Release(gst::Element& pipeline) {
     if (pipeline) {
@@ -418,8 +425,7 @@ std::optional<Failure> Recorder::Attach() {
 // The stream may still be starting; frames and the clock come once it plays.
 std::optional<Failure> Recorder::WaitForCamera() {
     const auto lost = [this] {
-        return Failure{SequenceError::NoCamera,
-                       Plain(file_.Where(), "the camera is not connected")};
+        return Failure{SequenceError::NoCamera, Plain(file_.Where(), NoCamera(&driver_))};
     };
     const auto deadline = Wall::now() + kStartWait;
     for (;;) {
@@ -736,8 +742,13 @@ GstFlowReturn Recorder::OnSoundSample(GstAppSink* sink, gpointer self) {
 
 }  // namespace
 
-Sequence::Sequence(Driver* driver, const CAPTUREPARMS& parms, std::string file, QWidget* owner)
-    : driver_(driver), parms_(parms), file_(std::move(file)), owner_(owner) {}
+Sequence::Sequence(Driver* driver, const CAPTUREPARMS& parms, std::string file, QWidget* owner,
+                   const Driver* wanted)
+    : driver_(driver),
+      wanted_(driver ? driver : wanted),
+      parms_(parms),
+      file_(std::move(file)),
+      owner_(owner) {}
 
 SequenceOutcome Sequence::Run() {
     SequenceOutcome outcome;
@@ -752,9 +763,7 @@ SequenceOutcome Sequence::Run() {
         return fail(SequenceError::NoCaptureFile, "Could not record: no file was named for it.");
     }
     if (!driver_ || !driver_->Streaming()) {
-        const NativePath native = MapPath(file_);
-        return fail(SequenceError::NoCamera,
-                    Plain(native.error ? file_ : native.path, "the camera is not connected"));
+        return fail(SequenceError::NoCamera, Plain(DisplayPath(file_), NoCamera(wanted_)));
     }
     SafeFile file = SafeFile::Create(file_);
     if (!file.IsOpen()) {

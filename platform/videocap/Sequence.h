@@ -40,9 +40,12 @@ struct SequenceOutcome {
 
 class Sequence {
 public:
-    // `driver` is the connected driver, or null; `file` a Windows-style or
-    // native path; the progress window shows in front of `owner`'s window.
-    Sequence(Driver* driver, const CAPTUREPARMS& parms, std::string file, QWidget* owner);
+    // `driver` is the connected driver, or null; then `wanted`, when given, is
+    // the one that could not be connected, which says why. `file` is a
+    // Windows-style or native path; the progress window shows in front of
+    // `owner`'s window.
+    Sequence(Driver* driver, const CAPTUREPARMS& parms, std::string file, QWidget* owner,
+             const Driver* wanted = nullptr);
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
 
@@ -55,6 +58,7 @@ public:
 
 private:
     Driver* driver_;
+    const Driver* wanted_;
     CAPTUREPARMS parms_;
     std::string file_;
     QWidget* owner_;
