@@ -7,10 +7,6 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Dib.h"
 
-using HRESULT = std::int32_t;
-inline constexpr HRESULT S_OK = 0;
-inline constexpr HRESULT E_FAIL = HRESULT(0x80004005u);
-
 // The depth a bitmap is stored at: planes x bits per pixel, cut to 16 bits,
 // rounded up the ladder 1, 4, 8, 16, 24, 32 (0 counts as 4).
 std::uint16_t RoundedDepth(std::uint16_t planes, std::uint16_t bitsPixel);

@@ -49,8 +49,8 @@ public:
     // Writes `hBitmap` as a .bmp file of its own depth. The file takes the
     // name only when complete; on failure an existing file is left as it was.
     // S_OK or E_FAIL; `failure`, when given, says what failed and where.
-    static HRESULT WriteBitmapFile(const char* fileName, const platform::HBitmap& hBitmap,
-                                   platform::HDC hDC, SaveFailure* failure = nullptr);
+    static platform::HRESULT WriteBitmapFile(const char* fileName, const platform::HBitmap& hBitmap,
+                                             platform::HDC hDC, SaveFailure* failure = nullptr);
 
 protected:
     const platform::MessageMap* GetMessageMap() const override;

@@ -63,7 +63,7 @@ void WriteBitmapFile(benchmark::State& state, const std::string& folder) {
     dc.SelectObject(&frame);
     const std::string path = folder + "/writer.bmp";
     for (auto _ : state) {
-        if (CSaveDlg::WriteBitmapFile(path.c_str(), bitmap, dc.GetSafeHdc()) != S_OK) {
+        if (CSaveDlg::WriteBitmapFile(path.c_str(), bitmap, dc.GetSafeHdc()) != platform::S_OK) {
             state.SkipWithError("write failed");
             break;
         }

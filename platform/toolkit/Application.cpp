@@ -327,6 +327,14 @@ ColorRef Application::DialogText() {
     return g_dialogText;
 }
 
+QPalette Application::DialogPalette(const QPalette& base) {
+    QPalette palette = base;
+    const ColorRef bg = g_dialogBackground, fg = g_dialogText;
+    palette.setColor(QPalette::Window, QColor(RedOf(bg), GreenOf(bg), BlueOf(bg)));
+    palette.setColor(QPalette::WindowText, QColor(RedOf(fg), GreenOf(fg), BlueOf(fg)));
+    return palette;
+}
+
 void SetCommandLineInfo(const CommandLineInfo& info) {
     g_commandLineInfo = info;
 }
@@ -376,11 +384,7 @@ int MessageBox(Window* owner, std::string_view text, std::string_view caption, U
     box.setWindowTitle(QString::fromStdString(title));
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, no stock picture
-    QPalette palette = box.palette();
-    ColorRef bg = g_dialogBackground, fg = g_dialogText;
-    palette.setColor(QPalette::Window, QColor(RedOf(bg), GreenOf(bg), BlueOf(bg)));
-    palette.setColor(QPalette::WindowText, QColor(RedOf(fg), GreenOf(fg), BlueOf(fg)));
-    box.setPalette(palette);
+    box.setPalette(Application::DialogPalette(box.palette()));
     box.exec();
     return int(IDOK);
 }

@@ -7,6 +7,8 @@
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/Icon.h"
 
+class QPalette;
+
 namespace platform {
 
 class Window;
@@ -47,6 +49,8 @@ public:
     // For the layer.
     static ColorRef DialogBackground();
     static ColorRef DialogText();
+    // `base` with the dialog colours as its window and text colours.
+    static QPalette DialogPalette(const QPalette& base);
 
 protected:
     virtual const MessageMap* GetMessageMap() const;

@@ -21,16 +21,6 @@ int MulDiv(int a, int b, int c) {
     return int(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
-QPalette DialogPalette(QPalette palette) {
-    ColorRef bg = Application::DialogBackground();
-    ColorRef fg = Application::DialogText();
-    QColor background(RedOf(bg), GreenOf(bg), BlueOf(bg));
-    QColor text(RedOf(fg), GreenOf(fg), BlueOf(fg));
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    return palette;
-}
-
 }  // namespace
 
 // ---- units and fonts --------------------------------------------------------
@@ -133,7 +123,7 @@ bool Dialog::Build(Window* parent, bool modal) {
     }
     auto* host = new WindowHost(this, parentWidget, flags);
     host->setFont(font);
-    host->setPalette(DialogPalette(host->palette()));
+    host->setPalette(Application::DialogPalette(host->palette()));
     host->setWindowTitle(QString::fromUtf8(t.caption.data(), qsizetype(t.caption.size())));
     Rect client = MapDialogRect({0, 0, t.cx, t.cy}, units_);
     host->setFixedSize(client.Width(), client.Height());

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "Application.h"
-#include "Dialog.h"
 #include "Host.h"
 #include "Menu.h"
 

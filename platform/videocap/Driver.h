@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "Controls.h"
+#include "CameraControl.h"
 #include "Formats.h"
 #include "platform/gst/Gst.h"
 

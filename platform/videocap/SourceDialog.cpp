@@ -237,12 +237,7 @@ private:
 }  // namespace
 
 void ApplyDialogColours(QWidget* dialog) {
-    const ColorRef bg = Application::DialogBackground();
-    const ColorRef fg = Application::DialogText();
-    QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Window, QColor(RedOf(bg), GreenOf(bg), BlueOf(bg)));
-    palette.setColor(QPalette::WindowText, QColor(RedOf(fg), GreenOf(fg), BlueOf(fg)));
-    dialog->setPalette(palette);
+    dialog->setPalette(Application::DialogPalette(dialog->palette()));
     dialog->setAutoFillBackground(true);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
+#include "CameraControl.h"
 #include "Formats.h"
 
 namespace platform::v4l2 {
