@@ -31,10 +31,12 @@ void PaintStatusLine(DC& dc, const Rect& rcPicture, const std::string& sentence,
     // Room for two lines, should the sentence not fit on one.
     const int height = dc.LineHeight() * 3;
     const int top = rcPicture.top + (rcPicture.Height() - height) / 2;
-    const Rect band{rcPicture.left, top, rcPicture.right, top + height};
+    // Inside the group box's frame, which stays whole.
+    const int margin = dc.LineHeight();
+    const Rect band{rcPicture.left + margin / 2, top, rcPicture.right - margin / 2, top + height};
     dc.FillSolidRect(band, background);
     dc.SetTextColor(color);
-    const int margin = dc.LineHeight();
-    dc.DrawText(sentence, Rect{band.left + margin, band.top, band.right - margin, band.bottom},
+    dc.DrawText(sentence,
+                Rect{band.left + margin / 2, band.top, band.right - margin / 2, band.bottom},
                 DT_CENTER | DT_VCENTER);
 }

@@ -180,6 +180,7 @@ void CVistrelDlg::OnStop() {
     capSend(m_hCapWnd, WM_CAP_DRIVER_DISCONNECT);
     m_hCapWnd = Hwnd();
     m_strStatus.clear();
+    m_strShownStatus.clear();
     m_hFrame = HBitmap();
     m_frame.Detach();
     m_memDC.DeleteDC();
@@ -195,9 +196,15 @@ void CVistrelDlg::OnTick(std::uintptr_t nIDEvent) {
         OpenClipboard(GetSafeHwnd());
         m_hFrame = GetClipboardData(CF_BITMAP);
         CloseClipboard();
+        const bool bHadFrame = bool(m_frame.GetSafeHandle());
         m_frame.Detach();
         m_frame.Attach(m_hFrame);
-        RepaintPicture(false);
+        // With no frame, then or now, and the same status line, the picture
+        // stays as it is painted: waiting for a camera costs nothing.
+        if (m_hFrame || bHadFrame || m_strStatus != m_strShownStatus) {
+            RepaintPicture(false);
+            m_strShownStatus = m_strStatus;
+        }
     } else if (nIDEvent == kAutoStartTimer) {
         OnStop();
         OnPreview();

@@ -37,7 +37,8 @@ public:
     bool m_bPreviewing;
     bool m_bFrozen;
     CSoundPlayer m_sound;
-    std::string m_strStatus;  // why the live picture has no frame yet; empty once it has
+    std::string m_strStatus;       // why the live picture has no frame yet; empty once it has
+    std::string m_strShownStatus;  // the status line as the frame pump last painted it
 
     // Commands, also reached through the message table.
     void OnSettings();

@@ -29,8 +29,8 @@ std::string ChosenCamera();
 bool ChooseCamera(const std::string& key);
 
 // Where choices are kept between runs (an INI file; its folder is made when
-// needed). Without it nothing is kept. Call before the first capture window
-// connects.
+// needed), read afresh from now on. Without it nothing is kept. Call before
+// the first capture window connects.
 void KeepChoicesIn(const std::string& file);
 
 // Counts changes of the cameras present or chosen; a capture window waiting

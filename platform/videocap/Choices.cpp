@@ -12,6 +12,7 @@ namespace platform::videocap {
 namespace {
 
 std::string g_file;
+bool g_read = false;  // the file named last has been read
 
 // One INI group per camera; the key itself is kept inside it.
 QString Group(const std::string& camera) {
@@ -152,14 +153,14 @@ void Choices::ForgetControls(const std::string& camera) {
 
 void KeepChoicesIn(const std::string& file) {
     g_file = file;
+    g_read = false;
 }
 
 Choices& RememberedChoices() {
     static std::unique_ptr<Choices> choices;
-    static std::string file;
-    if (!choices || file != g_file) {
-        file = g_file;
-        choices = std::make_unique<Choices>(file);
+    if (!choices || !g_read) {
+        g_read = true;
+        choices = std::make_unique<Choices>(g_file);
     }
     return *choices;
 }

@@ -75,6 +75,9 @@ gst::Element V4l2Driver::MakeAudioSource() const {
 }
 
 bool V4l2Driver::CanOpen() {
+    if (Connections() == 0) {
+        formats_.clear();  // a device may offer others after a replug
+    }
     switch (v4l2::Probe(path_)) {
         case v4l2::Availability::Ready:
             break;
