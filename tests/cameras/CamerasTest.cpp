@@ -108,14 +108,22 @@ struct Webcam {
                              "exclusive_caps=1 'card_label=%1' && chmod 666 /dev/video*")
                          .arg(card)),
                   0);
+        feeder.setProcessChannelMode(QProcess::ForwardedChannels);
         feeder.start("python3",
                      QStringList{qEnvironmentVariable("FEEDER"), QString::fromStdString(node),
                                  "1280", "720", fourcc, "30", QString::number(realFps)} +
                          FrameFiles());
         ASSERT_TRUE(feeder.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return v4l2::Probe(node) == v4l2::Availability::Ready; },
-                                    kSlowMs))
-            << "the loopback node did not become a camera";
+        // Python starts slowly in an emulated machine that others load too.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return v4l2::Probe(node) == v4l2::Availability::Ready ||
+                       feeder.state() == QProcess::NotRunning;
+            },
+            3 * kSlowMs));
+        ASSERT_EQ(v4l2::Probe(node), v4l2::Availability::Ready)
+            << "the loopback node did not become a camera; its feeder "
+            << (feeder.state() == QProcess::NotRunning ? "ended" : "runs");
     }
     void Stop() {
         if (feeder.state() != QProcess::NotRunning) {
