@@ -123,7 +123,7 @@ public:
             auto* e = GST_ELEMENT(g_value_get_object(&item));
             GstElementFactory* f = gst_element_get_factory(e);
             if (f && std::string(GST_OBJECT_NAME(f)) == factory) {
-                pad_ = gst_element_get_static_pad(e, pad);
+                pad_ = gst::Pad::Adopt(gst_element_get_static_pad(e, pad));
             }
             g_value_reset(&item);
         }
@@ -131,7 +131,7 @@ public:
         gst_iterator_free(it);
         if (pad_) {
             probe_ = gst_pad_add_probe(
-                pad_, GST_PAD_PROBE_TYPE_BUFFER,
+                pad_.get(), GST_PAD_PROBE_TYPE_BUFFER,
                 [](GstPad*, GstPadProbeInfo*, gpointer n) {
                     ++*static_cast<std::atomic<int>*>(n);
                     return GST_PAD_PROBE_OK;
@@ -141,15 +141,14 @@ public:
     }
     ~BufferCount() {
         if (pad_) {
-            gst_pad_remove_probe(pad_, probe_);
-            gst_object_unref(pad_);
+            gst_pad_remove_probe(pad_.get(), probe_);
         }
     }
-    bool Found() const { return pad_ != nullptr; }
+    bool Found() const { return bool(pad_); }
     int Count() const { return count_; }
 
 private:
-    GstPad* pad_ = nullptr;
+    gst::Pad pad_;
     gulong probe_ = 0;
     std::atomic<int> count_ = 0;
 };
