@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,7 @@ public:
         auto* top = new QFormLayout;
         cameras_ = new QComboBox;
         cameras_->setObjectName("camera");
+        cameras_->setPlaceholderText(tr("None: choose one"));
         top->addRow(tr("&Camera:"), cameras_);
         layout->addLayout(top);
         connect(cameras_, &QComboBox::activated, this, [this](int index) {
@@ -66,13 +68,9 @@ public:
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
         ApplyDialogColours(this);
+        buttons_ = buttons;
         FillCameras();
         ShowControls();
-        QWidget* page = scroll_->widget();
-        resize(std::max(440, page->sizeHint().width() + 40),
-               std::min(page->sizeHint().height() + buttons->sizeHint().height() +
-                            cameras_->sizeHint().height() + 60,
-                        600));
     }
 
 private:
@@ -112,6 +110,12 @@ private:
         scroll_->setWidget(page);  // the page before goes with its rows
         reset_->setEnabled(!controls.empty());
         Refresh();
+        // Room for the settings shown, never less than the dialog had.
+        resize(
+            std::max({440, width(), page->sizeHint().width() + 40}),
+            std::max(height(), std::min(page->sizeHint().height() + buttons_->sizeHint().height() +
+                                            cameras_->sizeHint().height() + 60,
+                                        600)));
     }
 
 private:
@@ -229,6 +233,7 @@ private:
     QComboBox* cameras_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QPushButton* reset_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
     std::unique_ptr<DeviceWatch> watch_;
     std::vector<Row> rows_;
     bool refreshing_ = false;
