@@ -130,14 +130,15 @@ SoundBackend* g_testBackend = nullptr;
 class RealBackend {
 public:
     ~RealBackend() {
-        if (backend_->Shutdown()) {
-            delete backend_;
+        if (!backend_->Shutdown()) {
+            // Left to the thread that is still inside it.
+            static_cast<void>(backend_.release());
         }
     }
     GstBackend& Get() { return *backend_; }
 
 private:
-    GstBackend* backend_ = new GstBackend;
+    std::unique_ptr<GstBackend> backend_ = std::make_unique<GstBackend>();
 };
 
 SoundBackend& Backend() {
