@@ -52,6 +52,8 @@ public:
         scroll_ = new QScrollArea;
         scroll_->setWidgetResizable(true);
         scroll_->setFrameShape(QFrame::NoFrame);
+        // It follows the focused setting; Tab need not stop on the area itself.
+        scroll_->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(scroll_);
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Reset);
@@ -90,6 +92,21 @@ private:
         cameras_->setCurrentIndex(driver_ ? cameras_->findData(Text(chosen)) : -1);
     }
 
+    // Tab goes down the dialog as it reads: the camera, its settings, then the
+    // buttons. The settings are made after the buttons, so Qt's own chain
+    // would put them last and never come back to Close.
+    void OrderTabs(QWidget* page) {
+        QWidget* previous = cameras_;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (w->focusPolicy() & Qt::TabFocus) {
+                QWidget::setTabOrder(previous, w);
+                previous = w;
+            }
+        }
+        QWidget::setTabOrder(previous, reset_);
+        QWidget::setTabOrder(reset_, buttons_->button(QDialogButtonBox::Close));
+    }
+
     // The settings of the camera now behind driver 0.
     void ShowControls() {
         rows_.clear();
@@ -109,6 +126,7 @@ private:
         }
         scroll_->setWidget(page);  // the page before goes with its rows
         reset_->setEnabled(!controls.empty());
+        OrderTabs(page);
         Refresh();
         // Room for the settings shown, never less than the dialog had.
         resize(

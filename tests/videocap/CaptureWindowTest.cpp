@@ -168,6 +168,35 @@ TEST_F(CaptureWindowTest, DialogsOfASecondWindowLeaveTheLiveOneStreaming) {
     Send(live, WM_CAP_DRIVER_DISCONNECT);
 }
 
+// Tab walks the source dialog as it reads, from the camera list through the
+// camera's settings to Reset and Close, and comes round to the list again.
+TEST_F(CaptureWindowTest, SourceDialogTabsThroughEverythingInReadingOrder) {
+    Hwnd cap = MakeCaptureWindow(*parent_);
+    ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
+    QStringList order;
+    int settings = 0;
+    WhenModal([&](QWidget* dialog) {
+        QWidget* first = dialog->findChild<QWidget*>("camera");
+        QWidget* w = first;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(dialog) && w->isEnabled()) {
+                const QString name = w->objectName();
+                order << (name == "camera" || name == "reset" || name == "close" ? name : "*");
+                settings += name.isEmpty() || order.back() == "*";
+            }
+            w = w->nextInFocusChain();
+        } while (w && w != first && order.size() < 100);
+        dialog->findChild<QPushButton*>("close")->click();
+    });
+    EXPECT_EQ(Send(cap, WM_CAP_DLG_VIDEOSOURCE), 1);
+    Send(cap, WM_CAP_DRIVER_DISCONNECT);
+    ASSERT_GE(order.size(), 3);
+    EXPECT_EQ(order.front(), "camera");
+    EXPECT_EQ(order.mid(order.size() - 2), (QStringList{"reset", "close"}))
+        << order.join(" ").toStdString();
+    EXPECT_GT(settings, 0) << "the test pattern's settings are not on the way";
+}
+
 TEST_F(CaptureWindowTest, MissingDriverFailsSilently) {
     Hwnd cap = MakeCaptureWindow(*parent_);
     EXPECT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 9), 0);
