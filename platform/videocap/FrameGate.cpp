@@ -17,6 +17,10 @@ void FrameGate::Grabbed(std::int64_t nowUs) {
     const std::int64_t gap = nowUs - last;
     const std::int64_t interval = interval_;
     const bool steady = interval == 0 || gap <= kPause * interval;
+    if (steady && interval > 0) {
+        const std::int64_t off = gap > interval ? gap - interval : interval - gap;
+        jitter_ = (3 * jitter_ + off) / 4;
+    }
     interval_ = gap > 0 && gap <= kLongestInterval && steady ? gap : 0;
 }
 
@@ -28,14 +32,15 @@ bool FrameGate::Pass(std::int64_t nowUs) {
         // The frame the next take should find is the newest one whose
         // conversion ends before it: the one that arrives within a frame
         // period before that time (a little more, for frames that come late).
-        // Should conversions take longer than the takes leave, the first frame
-        // after a take.
-        std::int64_t end = last + interval - convert_;
+        // Takes that stray from the pace are met early enough. Should
+        // conversions take longer than the takes leave, the first frame after
+        // a take. And when no frame came within that time, the next one.
+        std::int64_t end = last + interval - convert_ - 2 * jitter_;
         if (end <= last) {
             end = last + period_;
         }
         const std::int64_t start = end - period_ - period_ / 8;
-        wanted = nowUs > start && nowUs <= end;
+        wanted = (nowUs > start && nowUs <= end) || (nowUs > end && lastPass_ < last);
     }
     if (wanted) {
         lastPass_ = nowUs;

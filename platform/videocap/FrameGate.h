@@ -30,6 +30,7 @@ private:
     const std::int64_t period_;
     std::atomic<std::int64_t> lastGrab_ = -1;
     std::atomic<std::int64_t> interval_ = 0;  // between takes, while they go on
+    std::atomic<std::int64_t> jitter_ = 0;    // how far a take strays from the pace
     std::atomic<std::int64_t> lastPass_ = -1;
     std::atomic<std::int64_t> convert_ = 0;  // how long a conversion takes
 };

@@ -17,10 +17,12 @@ struct Timeline {
     int takes = 0;
     std::int64_t oldestTaken = 0;  // age of the oldest frame a take found
     int convertedLate = 0;         // conversions in the last stretch without takes
+    int stale = 0;                 // takes that found what the take before found
 };
 
 Timeline Simulate(std::int64_t framePeriod, std::int64_t convertTime, std::int64_t takePeriod,
-                  std::int64_t takingFrom, std::int64_t takingUntil, std::int64_t end) {
+                  std::int64_t takingFrom, std::int64_t takingUntil, std::int64_t end,
+                  std::int64_t stray = 0) {
     FrameGate gate(framePeriod);
     Timeline run;
     std::optional<std::int64_t> ready;  // when the newest converted frame arrived
@@ -29,6 +31,8 @@ Timeline Simulate(std::int64_t framePeriod, std::int64_t convertTime, std::int64
     };
     std::vector<Work> busy;
     std::int64_t nextFrame = 1'000, nextTake = takingFrom;
+    std::optional<std::int64_t> found;  // what the take before found
+    const std::int64_t strays[] = {stray, -stray, stray / 2, -stray / 2};
     for (std::int64_t now = 0; now < end; now += 100) {
         for (auto it = busy.begin(); it != busy.end();) {
             if (it->done <= now) {
@@ -50,11 +54,13 @@ Timeline Simulate(std::int64_t framePeriod, std::int64_t convertTime, std::int64
             }
         }
         if (now >= nextTake && now < takingUntil) {
-            nextTake += takePeriod;
+            nextTake += takePeriod + strays[run.takes % 4];
             gate.Grabbed(now);
             if (ready && run.takes++ > 5) {  // once the takes have a rhythm
                 run.oldestTaken = std::max(run.oldestTaken, now - *ready);
+                run.stale += found == ready;
             }
+            found = ready;
         }
     }
     return run;
@@ -66,7 +72,8 @@ TEST(FrameGate, ConvertsAboutOneFrameATakeAndTheTakeFindsARecentOne) {
     struct Case {
         const char* name;
         std::int64_t framePeriod, convertTime, takePeriod;
-        double mostPerTake;  // conversions per take
+        double mostPerTake;      // conversions per take
+        std::int64_t stray = 0;  // how far takes stray from their pace
     };
     const Case cases[] = {
         {"30 fps, 15 takes a second, quick conversion", 33'333, 2'000, 66'000, 1.15},
@@ -74,18 +81,24 @@ TEST(FrameGate, ConvertsAboutOneFrameATakeAndTheTakeFindsARecentOne) {
         {"25 fps", 40'000, 3'000, 66'000, 1.15},
         {"60 fps", 16'667, 2'000, 66'000, 1.15},
         {"takes faster than frames: every frame", 100'000, 2'000, 66'000, 1.0},
+        {"takes that stray by up to 12 ms", 33'333, 2'000, 66'000, 1.4, 12'000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Timeline run =
-            Simulate(c.framePeriod, c.convertTime, c.takePeriod, 200'000, 3'200'000, 3'200'000);
+        const Timeline run = Simulate(c.framePeriod, c.convertTime, c.takePeriod, 200'000,
+                                      3'200'000, 3'200'000, c.stray);
         ASSERT_GT(run.takes, 40);
         // Every frame until the takes have a rhythm, then about one a take.
         const double warmUp = 330'000.0 / double(c.framePeriod);
         EXPECT_LE(double(run.converted), c.mostPerTake * run.takes + warmUp);
         // No older than a frame period (and a little), the conversion and the
         // sampling step.
-        EXPECT_LE(run.oldestTaken, c.framePeriod * 9 / 8 + c.convertTime + 200);
+        EXPECT_LE(run.oldestTaken, c.framePeriod * 9 / 8 + c.convertTime + 3 * c.stray + 200);
+        // Each take finds a frame newer than the take before, but where
+        // takes come quicker than frames.
+        if (c.framePeriod < c.takePeriod) {
+            EXPECT_EQ(run.stale, 0);
+        }
     }
 }
 

@@ -162,21 +162,17 @@ TEST_F(Vivid, ConvertsAboutTheFramesThePictureTakes) {
     Hwnd cap = MakeCaptureWindow(*parent_);
     ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
     ASSERT_TRUE(GrabSoon(cap, 30000));
-    int takes = 0, fresh = 0, sentCount = 0, convertedCount = 0;
+    int takes = 0, sentCount = 0, convertedCount = 0;
     {
         BufferCount sent(DriverAt(0)->Pipeline(), "v4l2src", "src");
         BufferCount converted(DriverAt(0)->Pipeline(), "appsink", "sink");
         ASSERT_TRUE(sent.Found() && converted.Found());
-        QImage last;
         for (QElapsedTimer t; !t.isValid() || t.elapsed() < 4000; QThread::msleep(200)) {
             if (!t.isValid()) {
                 t.start();
             }
             Send(cap, WM_CAP_GRAB_FRAME);
             Send(cap, WM_CAP_EDIT_COPY);
-            const QImage frame = ClipboardBitmap().Image();
-            fresh += frame.cacheKey() != last.cacheKey();
-            last = frame;
             ++takes;
         }
         sentCount = sent.Count();
@@ -188,8 +184,9 @@ TEST_F(Vivid, ConvertsAboutTheFramesThePictureTakes) {
     if (sentCount < 3 * takes) {
         GTEST_SKIP() << "the camera sent too few frames to tell: " << counts;
     }
+    // How fresh each take's frame is depends on timing: the gate's own tests
+    // show it on simulated time.
     EXPECT_LT(convertedCount, sentCount / 2) << counts;
-    EXPECT_GT(fresh, takes / 2) << "takes found the frame of the take before";
 }
 
 TEST_F(Vivid, SourceDialogSetsTheDevicesControls) {
