@@ -32,8 +32,10 @@
 #include "res/Resources.h"
 #include "snapshot/SaveDlg.h"
 #include "tests/common/ProgramSetUp.h"
+#include "tests/videocap/Helpers.h"
 
 using namespace platform;
+using testing_videocap::WhenModal;
 using videocap::DriverAt;
 
 namespace {
@@ -157,20 +159,6 @@ void WithMainWindow(const std::function<void(CVistrelDlg&)>& body) {
     Application::Instance()->m_pMainWnd = nullptr;
 }
 
-// Runs `act` on the next modal dialog once it is up, then closes it.
-void WhenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(200, [act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            return;
-        }
-        act(dialog);
-        if (dialog->isVisible()) {
-            dialog->close();
-        }
-    });
-}
-
 // Text-coloured pixels in the picture: the status line shows.
 int TextPixels(CVistrelDlg& dlg) {
     const QImage shot = dlg.Widget()->grab().toImage();
@@ -267,27 +255,31 @@ TEST_F(Cameras, ListedChosenInTheSourceDialogAndShown) {
         ASSERT_EQ(DriverAt(0)->Name(), "vivid");
         QStringList titles, items;
         QString formats;
-        WhenModal([&](QWidget* source) {
-            titles << source->windowTitle();
-            auto* list = source->findChild<QComboBox*>("camera");
-            ASSERT_TRUE(list);
-            for (int i = 0; i < list->count(); ++i) {
-                items << list->itemText(i);
-            }
-            const int webcamAt = list->findText("Loopback MJPEG camera");
-            list->setCurrentIndex(webcamAt);
-            emit list->activated(webcamAt);
-            titles << source->windowTitle();
-            // The format dialog comes next, for the camera now chosen.
-            WhenModal([&](QWidget* format) {
-                titles << format->windowTitle();
-                for (auto* combo : format->findChildren<QComboBox*>()) {
-                    for (int i = 0; i < combo->count(); ++i) {
-                        formats += combo->itemText(i) + ";";
-                    }
+        WhenModal(
+            [&](QWidget* source) {
+                titles << source->windowTitle();
+                auto* list = source->findChild<QComboBox*>("camera");
+                ASSERT_TRUE(list);
+                for (int i = 0; i < list->count(); ++i) {
+                    items << list->itemText(i);
                 }
-            });
-        });
+                const int webcamAt = list->findText("Loopback MJPEG camera");
+                list->setCurrentIndex(webcamAt);
+                emit list->activated(webcamAt);
+                titles << source->windowTitle();
+                // The format dialog comes next, for the camera now chosen.
+                WhenModal(
+                    [&](QWidget* format) {
+                        titles << format->windowTitle();
+                        for (auto* combo : format->findChildren<QComboBox*>()) {
+                            for (int i = 0; i < combo->count(); ++i) {
+                                formats += combo->itemText(i) + ";";
+                            }
+                        }
+                    },
+                    200);
+            },
+            200);
         dlg.OnSettings();
         EXPECT_EQ(items, (QStringList{"vivid", "Loopback MJPEG camera", "Test picture"}));
         EXPECT_EQ(titles,

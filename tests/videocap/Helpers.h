@@ -73,9 +73,10 @@ inline void PutOnClipboard(const QImage& image) {
     CloseClipboard();
 }
 
-// Runs `act` on the modal dialog once it is up, then makes sure it closes.
-inline void WhenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
+// Runs `act` on the modal dialog once it is up (at the first turn of its
+// loop after `delayMs`), then makes sure it closes.
+inline void WhenModal(std::function<void(QWidget*)> act, int delayMs = 0) {
+    QTimer::singleShot(delayMs, [act] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog) {
             return;
