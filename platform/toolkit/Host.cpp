@@ -11,9 +11,11 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
+#include <utility>
 
 #include "Application.h"
 #include "Dialog.h"
+#include "DirectSurface.h"
 #include "Window.h"
 
 // How long each timer tick takes to handle, paint included; off unless asked
@@ -27,10 +29,11 @@ namespace {
 // The paint request being served, so that a PaintDC can draw on it.
 struct CurrentPaint {
     Window* window = nullptr;
-    QWidget* target = nullptr;
-    QPoint origin;    // where the target lies in the window
-    QRect rect;       // in the window's client coordinates
-    QRegion covered;  // what the window drew opaque, whole
+    QWidget* widget = nullptr;       // whose font and colours painting starts with
+    QPaintDevice* target = nullptr;  // the widget itself, or an image put on the screen
+    QPoint origin;                   // where the target lies in the window
+    QRect rect;                      // in the window's client coordinates
+    QRegion covered;                 // what the window drew opaque, whole
 };
 CurrentPaint g_paint;
 
@@ -78,6 +81,8 @@ WindowHost::WindowHost(Window* owner, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), owner_(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+WindowHost::~WindowHost() = default;
 
 QWidget* WindowHost::PaintTarget() const {
     return overlay_ ? overlay_ : const_cast<WindowHost*>(this);
@@ -134,12 +139,14 @@ void WindowHost::PaintThrough(QWidget* target, QPaintEvent* event) {
     }
     CurrentPaint saved = g_paint;
     const QPoint origin = target == this ? QPoint() : target->mapTo(this, QPoint());
-    g_paint = {owner_, target, origin, event->rect().translated(origin), {}};
+    g_paint = {owner_, target, target, origin, event->rect().translated(origin), {}};
     owner_->SendMessage(WM_PAINT);
+    const QRegion painted = event->region().translated(origin);
     if (target != this) {
-        const QRegion painted = event->region().translated(origin);
         opaque_ = (opaque_ - painted) | (g_paint.covered & painted);
     }
+    // What Qt paints is in its backing store: up to date again there.
+    stale_ -= painted;
     g_paint = saved;
 }
 
@@ -156,6 +163,9 @@ void WindowHost::RepaintNow(const QRegion& area, bool erase) {
 }
 
 bool WindowHost::PaintOver(const QRect& rect) {
+    if (std::optional<bool> covered = PaintDirect(rect)) {
+        return *covered;
+    }
     if (!cover_) {
         cover_ = new Cover(this);
         cover_->setGeometry(rect);
@@ -172,6 +182,48 @@ bool WindowHost::PaintOver(const QRect& rect) {
     cover_->setAttribute(Qt::WA_OpaquePaintEvent, false);
     coverPaints_ = false;
     return (QRegion(rect) - opaque_).isEmpty();
+}
+
+std::optional<bool> WindowHost::PaintDirect(const QRect& rect) {
+    QWindow* handle = windowHandle();
+    if (!isWindow() || !handle || !handle->isExposed() || isMinimized() ||
+        !rect.intersects(this->rect())) {
+        return std::nullopt;
+    }
+    if (!direct_ || !direct_->Serves(this)) {
+        direct_ = DirectSurface::Open(this);
+        if (!direct_) {
+            return std::nullopt;
+        }
+        handle->installEventFilter(this);
+    }
+    // Text comes out on the canvas as it would on the window.
+    QImage* canvas = direct_->Canvas(rect.size(), QPoint(logicalDpiX(), logicalDpiY()));
+    if (!canvas) {
+        return std::nullopt;
+    }
+    CurrentPaint saved = g_paint;
+    g_paint = {owner_, this, canvas, rect.topLeft(), rect, {}};
+    owner_->SendMessage(WM_PAINT);
+    const bool covered = (QRegion(rect) - g_paint.covered).isEmpty();
+    g_paint = saved;
+    if (!covered) {
+        return false;  // the picture alone is not the whole of it: composed anew
+    }
+    direct_->Put(rect.topLeft());
+    opaque_ |= rect;
+    // Qt's backing store still holds what was there before; should the
+    // window be exposed, that would come back on the screen.
+    stale_ |= rect;
+    return true;
+}
+
+bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && !stale_.isEmpty()) {
+        // Painted before Qt flushes what the exposure uncovers.
+        (overlay_ ? overlay_ : static_cast<QWidget*>(this))->update(std::exchange(stale_, {}));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WindowHost::paintEvent(QPaintEvent* event) {
@@ -293,6 +345,13 @@ bool InputDelivery::IsReceiving(const QWidget* topLevel) {
 PaintDC::PaintDC(Window* window) {
     if (window && g_paint.window == window && g_paint.target) {
         painter_ = std::make_unique<QPainter>(g_paint.target);
+        if (g_paint.target != g_paint.widget) {
+            // As a painter on the widget itself would begin.
+            painter_->setFont(g_paint.widget->font());
+            painter_->setPen(g_paint.widget->palette().color(g_paint.widget->foregroundRole()));
+            painter_->setBackground(
+                g_paint.widget->palette().brush(g_paint.widget->backgroundRole()));
+        }
         painter_->translate(-g_paint.origin);
         painter_->setClipRect(g_paint.rect);
         paint_ = {g_paint.rect.left(), g_paint.rect.top(), g_paint.rect.right() + 1,

@@ -3,6 +3,7 @@
 // The platform windows behind window objects (private to the layer).
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "Message.h"
@@ -11,6 +12,7 @@
 
 namespace platform {
 
+class DirectSurface;
 class Window;
 
 // A registered window class: what windows made with it look like.
@@ -26,6 +28,7 @@ struct WindowClass {
 class WindowHost : public QWidget {
 public:
     WindowHost(Window* owner, QWidget* parent, Qt::WindowFlags flags);
+    ~WindowHost() override;
     Window* Owner() const { return owner_; }
     // The window object let go of this widget, which only waits to be freed.
     void Orphan() { owner_ = nullptr; }
@@ -49,6 +52,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class Cover;
@@ -56,12 +60,17 @@ private:
     // Paints the rectangle with an opaque surface above everything beneath;
     // true when the window's painting covered it.
     bool PaintOver(const QRect& rect);
+    // The same, put straight on the screen where the platform lets it; none
+    // where it does not, and then the repaint goes through Qt.
+    std::optional<bool> PaintDirect(const QRect& rect);
 
     Window* owner_;
     QWidget* overlay_ = nullptr;
     QWidget* cover_ = nullptr;  // made on the first repaint that paints over
     bool coverPaints_ = false;  // while PaintOver runs
     QRegion opaque_;            // what the window's last paints covered opaque
+    std::unique_ptr<DirectSurface> direct_;
+    QRegion stale_;  // put on the screen past Qt's backing store
 };
 
 // While the hook filters an input event for a top-level widget, Qt goes on

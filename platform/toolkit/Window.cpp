@@ -375,7 +375,33 @@ void Window::InvalidateRect(const Rect* rect, bool erase) {
         rect ? QRect(rect->left, rect->top, rect->Width(), rect->Height()) : target->rect();
     invalid_ += area;
     eraseInvalid_ = eraseInvalid_ || erase;
-    target->update(area);
+    if (!host) {
+        target->update(area);
+        return;
+    }
+    // Painted once the queue is empty, unless UpdateWindow paints it first:
+    // what UpdateWindow painted is not painted again.
+    if (!paintPosted_) {
+        paintPosted_ = true;
+        QMetaObject::invokeMethod(
+            host,
+            [host] {
+                if (Window* window = host->Owner()) {
+                    window->PaintLater();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void Window::PaintLater() {
+    paintPosted_ = false;
+    auto* host = dynamic_cast<WindowHost*>(widget_.data());
+    if (!host || invalid_.isEmpty()) {
+        return;
+    }
+    eraseInvalid_ = false;
+    host->PaintTarget()->update(std::exchange(invalid_, QRegion()));
 }
 
 void Window::UpdateWindow() {

@@ -142,6 +142,8 @@ private:
     void OnWidgetDestroyed();
     // Ends this object's part in its widget before the widget itself goes.
     void LetGoOfWidget();
+    // Hands the area invalidated since to Qt, to paint when it paints.
+    void PaintLater();
 
     Hwnd hwnd_;
     QPointer<QWidget> widget_;
@@ -153,6 +155,7 @@ private:
     std::map<std::uintptr_t, int> timers_;  // our id -> the widget's timer id
     QRegion invalid_;
     bool eraseInvalid_ = false;
+    bool paintPosted_ = false;  // PaintLater is on its way
 };
 
 // A context that paints a window during WM_PAINT (BeginPaint .. EndPaint).
