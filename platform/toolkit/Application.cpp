@@ -132,8 +132,6 @@ public:
 
 private:
     static bool Translate(QWidget* widget, QEvent* event, Msg* msg) {
-        Window* window = WindowOfWidget(widget);
-        msg->hwnd = window ? window->GetSafeHwnd() : Hwnd();
         switch (event->type()) {
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
@@ -145,7 +143,7 @@ private:
                     system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
                 msg->wParam = VirtualKey(e);
                 msg->lParam = e->isAutoRepeat() ? (LPARAM(1) << 30) : 0;
-                return true;
+                break;
             }
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
@@ -161,18 +159,25 @@ private:
                             event->type() != QEvent::NonClientAreaMouseButtonRelease;
                 msg->message = ButtonMessage(e->button(), down, nonClient);
                 msg->lParam = PackPoint(e->position());
-                return msg->message != WM_NULL;
+                if (msg->message == WM_NULL) {
+                    return false;
+                }
+                break;
             }
             case QEvent::MouseMove:
             case QEvent::NonClientAreaMouseMove: {
                 auto* e = static_cast<QMouseEvent*>(event);
                 msg->message = event->type() == QEvent::MouseMove ? WM_MOUSEMOVE : WM_NCMOUSEMOVE;
                 msg->lParam = PackPoint(e->position());
-                return true;
+                break;
             }
             default:
                 return false;
         }
+        // Only for input: every event comes by here.
+        Window* window = WindowOfWidget(widget);
+        msg->hwnd = window ? window->GetSafeHwnd() : Hwnd();
+        return true;
     }
 
     const QInputEvent* last_ = nullptr;
