@@ -9,6 +9,7 @@ namespace platform {
 struct HBitmap::Data {
     QImage image;
     int bitsPerPixel;
+    QImage reduced;
 };
 
 namespace {
@@ -34,7 +35,7 @@ bool IsDeviceFormat(QImage::Format format) {
 
 }  // namespace
 
-HBitmap HBitmap::FromImage(QImage image, int bitsPerPixel) {
+HBitmap HBitmap::FromImage(QImage image, int bitsPerPixel, QImage reduced) {
     const int natural = detail::NaturalDepth(image);
     if (natural == 0) {
         return {};
@@ -48,9 +49,15 @@ HBitmap HBitmap::FromImage(QImage image, int bitsPerPixel) {
         if (image.isNull()) {
             return {};
         }
+        reduced = QImage();  // a copy of the picture before the conversion
+    }
+    if (image.format() != QImage::Format_RGB32 || reduced.format() != QImage::Format_RGB32 ||
+        reduced.width() > image.width() || reduced.height() > image.height()) {
+        reduced = QImage();
     }
     HBitmap handle;
-    handle.d_ = std::make_shared<const Data>(Data{std::move(image), bitsPerPixel});
+    handle.d_ =
+        std::make_shared<const Data>(Data{std::move(image), bitsPerPixel, std::move(reduced)});
     return handle;
 }
 
@@ -61,6 +68,11 @@ const QImage& HBitmap::Image() const {
 
 int HBitmap::BitsPerPixel() const {
     return d_ ? d_->bitsPerPixel : 0;
+}
+
+const QImage& HBitmap::Reduced() const {
+    static const QImage none;
+    return d_ ? d_->reduced : none;
 }
 
 int GetObject(const HBitmap& bitmap, int size, BITMAP* out) {

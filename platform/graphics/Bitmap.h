@@ -29,11 +29,16 @@ public:
     // become 32. A nonzero `bitsPerPixel` (1, 4, 8, 16, 24 or 32) asks for that
     // depth instead: the picture is converted once (4 bits is an Indexed8
     // image of at most 16 colours). None for a null image or another depth.
-    static HBitmap FromImage(QImage image, int bitsPerPixel = 0);
+    // `reduced` is the same picture made smaller beforehand (StretchedImage,
+    // Stretch.h), which a stretch to its size draws one to one; it is kept only
+    // with an RGB32 image taken as it is, and only when it is an RGB32 image
+    // no larger than the picture.
+    static HBitmap FromImage(QImage image, int bitsPerPixel = 0, QImage reduced = QImage());
 
     explicit operator bool() const { return d_ != nullptr; }
-    const QImage& Image() const;  // a null image for the none handle; never to be changed
-    int BitsPerPixel() const;     // 0 for the none handle
+    const QImage& Image() const;    // a null image for the none handle; never to be changed
+    int BitsPerPixel() const;       // 0 for the none handle
+    const QImage& Reduced() const;  // the smaller copy kept with it, or a null image
 
     friend bool operator==(const HBitmap& a, const HBitmap& b) { return a.d_ == b.d_; }
 

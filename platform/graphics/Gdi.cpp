@@ -1,7 +1,10 @@
 #include "Gdi.h"
 
 #include <QPainter>
+#include <cmath>
 #include <utility>
+
+#include "Stretch.h"
 
 namespace platform {
 
@@ -43,11 +46,29 @@ bool DC::StretchBlt(int x, int y, int width, int height, DC* source, int sx, int
     if (!handle) {
         return false;
     }
+    const QImage& image = handle.Image();
+    const bool whole =
+        sx == 0 && sy == 0 && sourceWidth == image.width() && sourceHeight == image.height();
+    // Pixels land one to one only on a context that does not scale (nor move
+    // by part of a pixel) itself.
+    const QTransform& device = painter_->deviceTransform();
+    const bool plain = device.type() <= QTransform::TxTranslate &&
+                       device.dx() == std::floor(device.dx()) &&
+                       device.dy() == std::floor(device.dy());
+    const QSize size(width, height);
+    if (whole && plain && !image.hasAlphaChannel()) {
+        const bool smaller =
+            width <= image.width() && height <= image.height() && size != image.size();
+        detail::RecordStretch(image.size(), smaller ? size : QSize());
+    }
     painter_->save();
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QImage& image = handle.Image();
-    painter_->drawImage(QRect(x, y, width, height), image,
-                        QRect(sx, sy, sourceWidth, sourceHeight));
+    if (const QImage& reduced = handle.Reduced(); whole && plain && reduced.size() == size) {
+        painter_->drawImage(QPoint(x, y), reduced);
+    } else {
+        painter_->drawImage(QRect(x, y, width, height), image,
+                            QRect(sx, sy, sourceWidth, sourceHeight));
+    }
     painter_->restore();
     if (!image.hasAlphaChannel() && sx >= 0 && sy >= 0 && sx + sourceWidth <= image.width() &&
         sy + sourceHeight <= image.height()) {

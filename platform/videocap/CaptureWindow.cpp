@@ -191,6 +191,7 @@ private:
 
     LRESULT Disconnect() {
         frame_ = QImage();
+        reduced_ = QImage();
         if (Driver* driver = Connected()) {
             driver->Disconnect();
         }
@@ -236,6 +237,7 @@ private:
             return 0;
         }
         frame_ = std::move(frame);
+        reduced_ = driver->Reduced();
         hadFrames_ = true;
         SetStatus(CAP_STATUS_FRAMES);
         return 1;
@@ -246,7 +248,11 @@ private:
         if (frame_.isNull() || !driver) {
             return 0;
         }
-        HBitmap bitmap = HBitmap::FromImage(videocap::FrameAtDepth(frame_, driver->CopyDepth()));
+        QImage image = videocap::FrameAtDepth(frame_, driver->CopyDepth());
+        // The smaller copy is of the frame as it came: a frame at another depth
+        // goes without it.
+        const bool same = image.cacheKey() == frame_.cacheKey();
+        HBitmap bitmap = HBitmap::FromImage(std::move(image), 0, same ? reduced_ : QImage());
         if (!bitmap || !OpenClipboard(GetSafeHwnd())) {
             return 0;
         }
@@ -304,6 +310,7 @@ private:
     std::uint64_t seenChanges_ = 0;
     CapStatusCallback statusCallback_ = nullptr;
     QImage frame_;
+    QImage reduced_;  // frame_ made smaller for the picture, when it was
     CAPTUREPARMS parms_;
     std::string captureFile_;
     CapErrorCallback errorCallback_ = nullptr;

@@ -8,6 +8,7 @@
 #include "Choices.h"
 #include "FrameGate.h"
 #include "Log.h"
+#include "platform/graphics/Stretch.h"
 
 TRACE_CATEGORY(lcVideocap, "platform.videocap")
 
@@ -46,17 +47,81 @@ GstPadProbeReturn GateFrame(GstPad*, GstPadProbeInfo*, gpointer data) {
                                                                   : GST_PAD_PROBE_DROP;
 }
 
-GstPadProbeReturn FrameConverted(GstPad*, GstPadProbeInfo*, gpointer data) {
-    static_cast<GateProbe*>(data)->gate->Converted(g_get_monotonic_time());
+// The picture shows frames smaller than they come, as a rule: the frames it
+// will take are made smaller at the frame sink, at the size it stretches them
+// to, while they are still fresh in the cache of the streaming thread. The
+// copy goes with the buffer, for Wrap.
+struct SinkProbe {
+    std::shared_ptr<FrameGate> gate;
+    bool gated = false;  // frames reach the sink only when the gate let them through
+    GstVideoInfo info{};
+    bool known = false;  // info holds the frames' caps
+};
+
+GQuark ReducedQuark() {
+    static const GQuark quark = g_quark_from_static_string("platform-videocap-reduced");
+    return quark;
+}
+
+QImage ReducedFor(const GstVideoInfo& info, GstBuffer* buffer) {
+    const QSize size(GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info));
+    const QSize shown = ShownSizeFor(size);
+    GstVideoFrame frame;
+    if (shown.isEmpty() || GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_BGRx ||
+        !gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
+        return QImage();
+    }
+    const QImage pixels(static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
+                        size.width(), size.height(), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0),
+                        QImage::Format_RGB32);
+    QImage reduced = StretchedImage(pixels, shown);
+    gst_video_frame_unmap(&frame);
+    return reduced;
+}
+
+GstPadProbeReturn FrameArrived(GstPad*, GstPadProbeInfo* info, gpointer data) {
+    auto* probe = static_cast<SinkProbe*>(data);
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
+        GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+        if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
+            GstCaps* caps = nullptr;
+            gst_event_parse_caps(event, &caps);
+            probe->known = caps && gst_video_info_from_caps(&probe->info, caps);
+        }
+        return GST_PAD_PROBE_OK;
+    }
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    if (!buffer) {
+        return GST_PAD_PROBE_OK;
+    }
+    // Converted frames were let through for the picture (or for a recording,
+    // which takes every one); others are asked about here.
+    bool wanted = true;
+    if (probe->gated) {
+        probe->gate->Converted(g_get_monotonic_time());
+    } else {
+        wanted = probe->gate->Pass(g_get_monotonic_time());
+    }
+    QImage reduced = wanted && probe->known ? ReducedFor(probe->info, buffer) : QImage();
+    if (!probe->gated && wanted) {
+        probe->gate->Converted(g_get_monotonic_time());
+    }
+    // Always set, also to none: a buffer from a pool comes back with what the
+    // frame before it carried.
+    gst_mini_object_set_qdata(
+        GST_MINI_OBJECT_CAST(buffer), ReducedQuark(),
+        reduced.isNull() ? nullptr : new QImage(std::move(reduced)),
+        [](gpointer image) { delete static_cast<QImage*>(image); });  // made just above
     return GST_PAD_PROBE_OK;
 }
 
-void AddProbe(GstElement* element, const char* pad, GstPadProbeCallback callback,
-              const GateProbe& probe) {
+template <typename Probe>
+void AddProbe(GstElement* element, const char* pad, GstPadProbeType type,
+              GstPadProbeCallback callback, Probe probe) {
     gst::Pad sinkPad = gst::Pad::Adopt(gst_element_get_static_pad(element, pad));
     if (sinkPad) {
-        gst_pad_add_probe(sinkPad.get(), GST_PAD_PROBE_TYPE_BUFFER, callback, new GateProbe(probe),
-                          [](gpointer data) { delete static_cast<GateProbe*>(data); });
+        gst_pad_add_probe(sinkPad.get(), type, callback, new Probe(std::move(probe)),
+                          [](gpointer data) { delete static_cast<Probe*>(data); });
     }
 }
 
@@ -331,13 +396,18 @@ bool Driver::Start() {
     copyFrames_ = FramesHoldDevice(*mode);
     periodUs_ = mode->rate.num > 0 ? mode->rate.PeriodUs() : 100'000;
     // Frames that need decoding or converting are worked on only when the
-    // picture may take them.
-    if (jpeg || CapsForFourcc(mode->fourcc) != std::optional<std::string>(kOurLayout)) {
-        gate_ = std::make_shared<FrameGate>(periodUs_);
-        const GateProbe probe{gate_, tee.get()};
-        AddProbe(firstWork.get(), "sink", &GateFrame, probe);
-        AddProbe(sink.get(), "sink", &FrameConverted, probe);
+    // picture may take them; frames that come as they are shown are still
+    // made smaller for it only then.
+    gate_ = std::make_shared<FrameGate>(periodUs_);
+    const bool gated =
+        jpeg || CapsForFourcc(mode->fourcc) != std::optional<std::string>(kOurLayout);
+    if (gated) {
+        AddProbe(firstWork.get(), "sink", GST_PAD_PROBE_TYPE_BUFFER, &GateFrame,
+                 GateProbe{gate_, tee.get()});
     }
+    AddProbe(sink.get(), "sink",
+             GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+             &FrameArrived, SinkProbe{gate_, gated});
     gst::Bus bus = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
     watch_ = gst_bus_add_watch(bus.get(), &Driver::BusWatch, this);
 
@@ -365,6 +435,7 @@ void Driver::Stop() {
         watch_ = 0;
     }
     latest_ = QImage();
+    latestReduced_ = QImage();
     gate_.reset();
     if (pipeline_) {
         if (gst_element_set_state(pipeline_.get(), GST_STATE_NULL) == GST_STATE_CHANGE_FAILURE) {
@@ -458,9 +529,14 @@ QImage Driver::Grab() {
             gst::Sample::Adopt(gst_app_sink_try_pull_sample(sink, GstClockTime(periodUs_) * 1000));
     }
     if (sample) {
+        const GstBuffer* buffer = gst_sample_get_buffer(sample.get());
+        const auto* reduced = buffer ? static_cast<const QImage*>(gst_mini_object_get_qdata(
+                                           GST_MINI_OBJECT_CAST(buffer), ReducedQuark()))
+                                     : nullptr;
         QImage frame = Wrap(std::move(sample));
         if (!frame.isNull()) {
             latest_ = std::move(frame);
+            latestReduced_ = reduced ? *reduced : QImage();
             delivered_ = true;
         }
     }

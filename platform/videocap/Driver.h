@@ -56,6 +56,10 @@ public:
     // come since the stream started; a null image when there is none. The
     // image wraps the pipeline's buffer.
     QImage Grab();
+    // The frame Grab returned last, made smaller on the stream's own thread to
+    // the size it was last shown at (ShownSizeFor, platform/graphics/Stretch.h);
+    // a null image when it was not made.
+    const QImage& Reduced() const { return latestReduced_; }
 
     // Streaming modes: what the source offers, and the one it streams (the
     // user's choice, else a default). Choosing one restarts a running stream.
@@ -140,6 +144,7 @@ private:
     std::int64_t periodUs_ = 100'000;
     std::shared_ptr<FrameGate> gate_;  // for frames that need work before they show
     QImage latest_;
+    QImage latestReduced_;
 };
 
 // The source driver 0 stands for, set before the first DriverAt: "test" for

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Helpers.h"
+#include "platform/graphics/Stretch.h"
 #include "platform/videocap/Driver.h"
 #include "platform/videocap/TestPattern.h"
 
@@ -303,6 +304,39 @@ TEST_F(CaptureWindowTest, CopyHasTheSizeAndDepthChosen) {
     driver->SetCopyDepth(32);
     driver->SetMode({videocap::Fourcc('X', 'R', '2', '4'), 640, 480, {30, 1}});
     Send(other, WM_CAP_DRIVER_DISCONNECT);
+}
+
+TEST_F(CaptureWindowTest, CopyCarriesTheFrameReducedForThePictureAtItsOwnDepthOnly) {
+    Hwnd cap = MakeCaptureWindow(*parent_);
+    ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
+    videocap::Driver* driver = DriverAt(0);
+    auto copied = [&] {
+        EXPECT_TRUE(GrabSoon(cap));
+        EXPECT_EQ(Send(cap, WM_CAP_EDIT_COPY), 1);
+        return ClipboardBitmap();
+    };
+    const QSize size = copied().Image().size();
+    ASSERT_FALSE(size.isEmpty());
+    const QSize shown(360, 274);
+    ShowStretched(size, shown);
+    HBitmap bitmap;
+    QElapsedTimer clock;
+    clock.start();
+    while ((bitmap = copied()).Reduced().isNull() && clock.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(bitmap.Reduced().size(), shown);
+    EXPECT_EQ(bitmap.Image().size(), size) << "the clipboard holds the whole frame";
+    EXPECT_EQ(bitmap.BitsPerPixel(), 32);
+    EXPECT_TRUE(bitmap.Reduced() == StretchedImage(bitmap.Image(), shown));
+
+    driver->SetCopyDepth(24);
+    bitmap = copied();
+    EXPECT_EQ(bitmap.BitsPerPixel(), 24);
+    EXPECT_EQ(bitmap.Image().size(), size);
+    EXPECT_TRUE(bitmap.Reduced().isNull()) << "a copy of the frame before its conversion";
+    driver->SetCopyDepth(32);
+    ShowStretched(size, size);  // no longer shown smaller, for the other tests
 }
 
 TEST_F(CaptureWindowTest, SourceDialogChangesTheTestPatternLive) {

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include "Helpers.h"
+#include "platform/graphics/Stretch.h"
 #include "platform/videocap/Driver.h"
+#include "platform/videocap/TestPattern.h"
 
 using namespace platform::videocap;
 namespace gst = platform::gst;
@@ -66,6 +69,46 @@ TEST(Driver, DecodesJpegFrames) {
     EXPECT_GT(qGray(frame.pixel(10, 10)), 150);
     camera.Disconnect();
     EXPECT_FALSE(camera.Streaming());
+}
+
+// Lets the stream run for a while, grabbing as the picture does.
+void GrabFor(Driver& driver, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        driver.Grab();
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+TEST(Driver, FramesComeReducedToTheSizeTheyAreShownAt) {
+    JpegCamera jpeg;          // decoded, behind the gate
+    TestPatternDriver plain;  // in our layout as it comes
+    for (Driver* camera : {static_cast<Driver*>(&jpeg), static_cast<Driver*>(&plain)}) {
+        SCOPED_TRACE(camera->Name());
+        ASSERT_TRUE(camera->Connect());
+        const QImage first = GrabSoon(*camera);
+        ASSERT_FALSE(first.isNull());
+        const QSize size = first.size();
+        testing_videocap::ShowStretched(size, size);  // shown as they come
+        GrabFor(*camera, 300);
+        EXPECT_TRUE(camera->Reduced().isNull()) << "reduced without being shown smaller";
+
+        const QSize shown(size.width() / 2 + 1, size.height() / 3);
+        testing_videocap::ShowStretched(size, shown);
+        QElapsedTimer clock;
+        clock.start();
+        while (camera->Reduced().isNull() && clock.elapsed() < 5000) {
+            GrabFor(*camera, 20);
+        }
+        const QImage frame = camera->Grab();
+        ASSERT_EQ(camera->Reduced().size(), shown);
+        EXPECT_EQ(frame.size(), size) << "the frame itself stays whole";
+        EXPECT_TRUE(camera->Reduced() == platform::StretchedImage(frame, shown))
+            << "the copy is not of the frame it came with";
+        testing_videocap::ShowStretched(size, size);
+        camera->Disconnect();
+    }
 }
 
 TEST(Driver, CountsConnectionsAndStopsWithTheLast) {

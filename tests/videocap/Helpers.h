@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "platform/graphics/Gdi.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Window.h"
 #include "platform/videocap/CaptureWindow.h"
@@ -71,6 +73,26 @@ inline void PutOnClipboard(const QImage& image) {
     EmptyClipboard();
     SetClipboardData(CF_BITMAP, HBitmap::FromImage(image));
     CloseClipboard();
+}
+
+// Stretches a picture of `frame` size onto one of `shown` size, as the live
+// picture of a window does with its frames.
+inline void ShowStretched(QSize frame, QSize shown) {
+    struct PaintingDC : DC {
+        explicit PaintingDC(QPainter* painter) { BindWindow(painter); }
+    };
+    QImage picture(frame, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    Bitmap bitmap;
+    bitmap.Attach(HBitmap::FromImage(picture));
+    DC memory;
+    memory.CreateCompatibleDC(nullptr);
+    memory.SelectObject(&bitmap);
+    QImage target(shown, QImage::Format_RGB32);
+    QPainter painter(&target);
+    PaintingDC window(&painter);
+    window.StretchBlt(0, 0, shown.width(), shown.height(), &memory, 0, 0, frame.width(),
+                      frame.height(), SRCCOPY);
 }
 
 // Runs `act` on the modal dialog once it is up (at the first turn of its

@@ -1,0 +1,28 @@
+#pragma once
+
+// Pictures made smaller ahead of a stretch. A source of frames that knows the
+// size a context stretches them to can make that copy where the frame is still
+// fresh in memory; the context then draws the copy one to one.
+
+#include <QImage>
+#include <QSize>
+
+namespace platform {
+
+// The size whole opaque pictures of `source` size were last stretched down to
+// (DC::StretchBlt onto a context without scaling of its own), or an empty size
+// when the last such stretch did not make them smaller, or none was seen. Safe
+// to call from any thread.
+QSize ShownSizeFor(QSize source);
+
+// The picture stretched to `size` exactly as DC::StretchBlt stretches all of
+// it onto a context without scaling of its own: nearest-neighbour sampling, in
+// the RGB32 format. A null image for a null picture or an empty size.
+QImage StretchedImage(const QImage& image, QSize size);
+
+namespace detail {
+// Written by DC::StretchBlt: an empty `shown` forgets the size.
+void RecordStretch(QSize source, QSize shown);
+}  // namespace detail
+
+}  // namespace platform
