@@ -243,7 +243,22 @@ void WindowHost::paintEvent(QPaintEvent* event) {
     }
 }
 
+void WindowHost::PaintSoon(bool soon) {
+    if (!soon) {
+        paintSoon_.stop();
+    } else if (!paintSoon_.isActive()) {
+        paintSoon_.start(0, this);
+    }
+}
+
 void WindowHost::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == paintSoon_.timerId()) {
+        paintSoon_.stop();
+        if (owner_) {
+            owner_->PaintLater();
+        }
+        return;
+    }
     if (!owner_) {
         return;
     }

@@ -2,6 +2,7 @@
 
 // The platform windows behind window objects (private to the layer).
 
+#include <QBasicTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -42,6 +43,9 @@ public:
     // the last time, the children beneath are not drawn again. Should it not
     // cover the area this time, the area is composed anew.
     void RepaintNow(const QRegion& area, bool erase);
+    // Has the window paint what it left invalid once the queue is empty
+    // (its PaintLater), or no longer.
+    void PaintSoon(bool soon = true);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +75,7 @@ private:
     QRegion opaque_;            // what the window's last paints covered opaque
     std::unique_ptr<DirectSurface> direct_;
     QRegion stale_;  // put on the screen past Qt's backing store
+    QBasicTimer paintSoon_;
 };
 
 // While the hook filters an input event for a top-level widget, Qt goes on

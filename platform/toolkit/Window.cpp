@@ -381,21 +381,10 @@ void Window::InvalidateRect(const Rect* rect, bool erase) {
     }
     // Painted once the queue is empty, unless UpdateWindow paints it first:
     // what UpdateWindow painted is not painted again.
-    if (!paintPosted_) {
-        paintPosted_ = true;
-        QMetaObject::invokeMethod(
-            host,
-            [host] {
-                if (Window* window = host->Owner()) {
-                    window->PaintLater();
-                }
-            },
-            Qt::QueuedConnection);
-    }
+    host->PaintSoon();
 }
 
 void Window::PaintLater() {
-    paintPosted_ = false;
     auto* host = dynamic_cast<WindowHost*>(widget_.data());
     if (!host || invalid_.isEmpty()) {
         return;
@@ -412,6 +401,9 @@ void Window::UpdateWindow() {
     }
     const QRegion area = std::exchange(invalid_, QRegion());
     const bool erase = std::exchange(eraseInvalid_, false);
+    if (host) {
+        host->PaintSoon(false);
+    }
     if (!target->isVisible()) {
         return;
     }

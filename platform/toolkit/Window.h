@@ -155,7 +155,6 @@ private:
     std::map<std::uintptr_t, int> timers_;  // our id -> the widget's timer id
     QRegion invalid_;
     bool eraseInvalid_ = false;
-    bool paintPosted_ = false;  // PaintLater is on its way
 };
 
 // A context that paints a window during WM_PAINT (BeginPaint .. EndPaint).
