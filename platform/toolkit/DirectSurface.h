@@ -27,8 +27,8 @@ public:
     DirectSurface(const DirectSurface&) = delete;
     DirectSurface& operator=(const DirectSurface&) = delete;
 
-    // Whether it still puts onto the widget's current X window (one made
-    // anew, after the widget was hidden and shown, say, needs a new surface).
+    // Whether it still puts onto the widget's current X window at scale 1
+    // (one made anew, or on a screen of another scale, needs a new surface).
     bool Serves(const QWidget* window) const;
 
     // An image of `size` to paint the next picture into, at `dpi` dots per
