@@ -191,6 +191,12 @@ std::optional<bool> WindowHost::PaintDirect(const QRect& rect) {
         return std::nullopt;
     }
     if (!direct_ || !direct_->Serves(this)) {
+        // Asked once for each platform window and scale, not at every repaint.
+        const std::pair<WId, qreal> platformWindow{internalWinId(), devicePixelRatio()};
+        if (!direct_ && directAsked_ == platformWindow) {
+            return std::nullopt;
+        }
+        directAsked_ = platformWindow;
         direct_ = DirectSurface::Open(this);
         if (!direct_) {
             return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "Message.h"
 #include "platform/graphics/Geometry.h"
@@ -74,7 +75,8 @@ private:
     bool coverPaints_ = false;  // while PaintOver runs
     QRegion opaque_;            // what the window's last paints covered opaque
     std::unique_ptr<DirectSurface> direct_;
-    QRegion stale_;  // put on the screen past Qt's backing store
+    std::optional<std::pair<WId, qreal>> directAsked_;  // the window it was opened for
+    QRegion stale_;                                     // put on the screen past Qt's backing store
     QBasicTimer paintSoon_;
 };
 
