@@ -435,6 +435,7 @@ void Driver::Stop() {
         watch_ = 0;
     }
     latest_ = QImage();
+    frameCaps_.Reset();
     latestReduced_ = QImage();
     gate_.reset();
     if (pipeline_) {
@@ -543,16 +544,26 @@ QImage Driver::Grab() {
     return latest_;
 }
 
-QImage Driver::Wrap(gst::Sample sample) const {
+QImage Driver::Wrap(gst::Sample sample) {
     GstBuffer* buffer = gst_sample_get_buffer(sample.get());
     GstCaps* caps = gst_sample_get_caps(sample.get());
-    GstVideoInfo info;
-    if (!buffer || !caps || !gst_video_info_from_caps(&info, caps) ||
-        GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_BGRx) {
+    if (!buffer || !caps) {
         return QImage();
     }
-    int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
-    gsize offset = GST_VIDEO_INFO_PLANE_OFFSET(&info, 0);
+    if (caps != frameCaps_.get()) {
+        frameCaps_.Reset();
+        GstVideoInfo info;
+        if (!gst_video_info_from_caps(&info, caps) ||
+            GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_BGRx) {
+            return QImage();
+        }
+        frameLayout_ = {GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info),
+                        GST_VIDEO_INFO_PLANE_STRIDE(&info, 0),
+                        GST_VIDEO_INFO_PLANE_OFFSET(&info, 0)};
+        frameCaps_ = gst::Caps::Ref(caps);
+    }
+    int stride = frameLayout_.stride;
+    gsize offset = frameLayout_.offset;
     if (GstVideoMeta* meta = gst_buffer_get_video_meta(buffer)) {
         stride = meta->stride[0];
         offset = meta->offset[0];
@@ -561,8 +572,8 @@ QImage Driver::Wrap(gst::Sample sample) const {
     if (!gst_buffer_map(buffer, &frame->map, GST_MAP_READ)) {
         return QImage();
     }
-    const int width = GST_VIDEO_INFO_WIDTH(&info);
-    const int height = GST_VIDEO_INFO_HEIGHT(&info);
+    const int width = frameLayout_.width;
+    const int height = frameLayout_.height;
     if (width <= 0 || height <= 0 ||
         offset + gsize(stride) * gsize(height - 1) + gsize(width) * 4 > frame->map.size) {
         gst_buffer_unmap(buffer, &frame->map);

@@ -4,6 +4,7 @@
 // capture window connected to it (private to the layer; tests use it too).
 
 #include <QImage>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -125,7 +126,7 @@ private:
     // False when the message ends the stream.
     bool HandleMessage(GstMessage* message);
     static gboolean BusWatch(GstBus* bus, GstMessage* message, gpointer self);
-    QImage Wrap(gst::Sample sample) const;
+    QImage Wrap(gst::Sample sample);
 
     int connections_ = 0;
     Problem problem_ = Problem::None;
@@ -145,6 +146,15 @@ private:
     std::shared_ptr<FrameGate> gate_;  // for frames that need work before they show
     QImage latest_;
     QImage latestReduced_;
+    // The frames' layout, read from their caps once while the caps stay.
+    struct FrameLayout {
+        int width = 0;
+        int height = 0;
+        int stride = 0;
+        std::size_t offset = 0;
+    };
+    gst::Caps frameCaps_;
+    FrameLayout frameLayout_;
 };
 
 // The source driver 0 stands for, set before the first DriverAt: "test" for
