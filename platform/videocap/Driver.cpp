@@ -100,7 +100,7 @@ GstPadProbeReturn FrameArrived(GstPad*, GstPadProbeInfo* info, gpointer data) {
     if (probe->gated) {
         probe->gate->Converted(g_get_monotonic_time());
     } else {
-        wanted = probe->gate->Pass(g_get_monotonic_time());
+        wanted = probe->gate->Due(g_get_monotonic_time());
     }
     QImage reduced = wanted && probe->known ? ReducedFor(probe->info, buffer) : QImage();
     if (!probe->gated && wanted) {

@@ -35,10 +35,7 @@ bool FrameGate::Pass(std::int64_t nowUs) {
         // Takes that stray from the pace are met early enough. Should
         // conversions take longer than the takes leave, the first frame after
         // a take. And when no frame came within that time, the next one.
-        std::int64_t end = last + interval - convert_ - 2 * jitter_;
-        if (end <= last) {
-            end = last + period_;
-        }
+        const std::int64_t end = Deadline(last, interval);
         const std::int64_t start = end - period_ - period_ / 8;
         wanted = (nowUs > start && nowUs <= end) || (nowUs > end && lastPass_ < last);
     }
@@ -46,6 +43,27 @@ bool FrameGate::Pass(std::int64_t nowUs) {
         lastPass_ = nowUs;
     }
     return wanted;
+}
+
+bool FrameGate::Due(std::int64_t nowUs) {
+    const std::int64_t last = lastGrab_;
+    const std::int64_t interval = interval_;
+    bool due = true;  // until the takes have a rhythm, every frame
+    if (last >= 0 && interval > 0) {
+        // Each frame that comes before the take may be the newest one then;
+        // once the takes stopped, none.
+        const std::int64_t start = Deadline(last, interval) - period_ - period_ / 8;
+        due = nowUs > start && nowUs <= last + kPause * interval;
+    }
+    if (due) {
+        lastPass_ = nowUs;
+    }
+    return due;
+}
+
+std::int64_t FrameGate::Deadline(std::int64_t last, std::int64_t interval) const {
+    const std::int64_t end = last + interval - convert_ - 2 * jitter_;
+    return end <= last ? last + period_ : end;
 }
 
 void FrameGate::Converted(std::int64_t nowUs) {

@@ -21,12 +21,19 @@ public:
 
     // The picture took a frame.
     void Grabbed(std::int64_t nowUs);
-    // A frame arrived: whether to convert it.
+    // A frame arrived: whether to convert it. A frame not let through goes.
     bool Pass(std::int64_t nowUs);
+    // A frame arrived that goes on whatever is done to it (it is only made
+    // smaller for the picture, say): whether the next take may find it. That
+    // is any frame from a frame period before the next take until it comes.
+    bool Due(std::int64_t nowUs);
     // A frame let through came out converted.
     void Converted(std::int64_t nowUs);
 
 private:
+    // When a frame must arrive at the latest to be ready for the next take.
+    std::int64_t Deadline(std::int64_t last, std::int64_t interval) const;
+
     const std::int64_t period_;
     std::atomic<std::int64_t> lastGrab_ = -1;
     std::atomic<std::int64_t> interval_ = 0;  // between takes, while they go on

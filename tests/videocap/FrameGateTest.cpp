@@ -147,3 +147,64 @@ TEST(FrameGate, FollowsTakesThatPauseOrSlowDown) {
         }
     }
 }
+
+// Frames that go to the picture whatever the gate says, and are only made
+// smaller when it says they are due: the takes find made ones, and no more
+// are made than the takes need.
+TEST(FrameGate, FramesDueAreTheOnesTheTakesFind) {
+    struct Case {
+        const char* name;
+        std::int64_t framePeriod, workTime, stray;
+        double mostPerTake;
+    };
+    const Case cases[] = {
+        {"30 fps, 15 takes a second", 33'333, 300, 0, 1.3},
+        {"30 fps, slow work", 33'333, 15'000, 0, 2.0},
+        {"60 fps", 16'667, 300, 0, 1.3},
+        {"takes that stray by up to 12 ms", 33'333, 300, 12'000, 2.1},
+    };
+    constexpr std::int64_t kTake = 66'000, kStop = 3'000'000, kEnd = 5'000'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameGate gate(c.framePeriod);
+        struct Frame {
+            std::int64_t ready;
+            bool made;
+        };
+        std::vector<Frame> frames;
+        int made = 0, madeLate = 0, takes = 0, missed = 0;
+        std::int64_t nextFrame = 1'000, nextTake = 100'000;
+        const std::int64_t strays[] = {c.stray, -c.stray, c.stray / 2, -c.stray / 2};
+        for (std::int64_t now = 0; now < kEnd; now += 100) {
+            if (now >= nextFrame) {
+                nextFrame += c.framePeriod;
+                const bool due = gate.Due(now);
+                if (due) {
+                    gate.Converted(now + c.workTime);
+                    made += now > 500'000 && now < kStop;
+                    madeLate += now > kStop + 4 * kTake;
+                }
+                frames.push_back({now + (due ? c.workTime : 0), due});
+            }
+            if (now >= nextTake && now < kStop) {
+                nextTake += kTake + strays[takes % 4];
+                gate.Grabbed(now);
+                // The newest frame ready now.
+                const Frame* found = nullptr;
+                for (const Frame& f : frames) {
+                    if (f.ready <= now && (!found || f.ready > found->ready)) {
+                        found = &f;
+                    }
+                }
+                if (found && now > 500'000) {
+                    ++takes;
+                    missed += !found->made;
+                }
+            }
+        }
+        ASSERT_GT(takes, 30);
+        EXPECT_LE(missed, takes / 20) << "takes that found a frame not made ready";
+        EXPECT_LE(double(made), c.mostPerTake * takes);
+        EXPECT_EQ(madeLate, 0) << "frames made after the takes stopped";
+    }
+}
