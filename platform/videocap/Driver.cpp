@@ -408,8 +408,8 @@ bool Driver::Start() {
     AddProbe(sink.get(), "sink",
              GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
              &FrameArrived, SinkProbe{gate_, gated});
-    gst::Bus bus = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
-    watch_ = gst_bus_add_watch(bus.get(), &Driver::BusWatch, this);
+    bus_ = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
+    watch_ = gst_bus_add_watch(bus_.get(), &Driver::BusWatch, this);
 
     // Opening a device can take longer than a frame (a camera waking up), so
     // the pipeline starts on a thread of its own, which touches nothing but the
@@ -446,6 +446,7 @@ void Driver::Stop() {
     sink_.Reset();
     encodedTee_.Reset();
     tee_.Reset();
+    bus_.Reset();
     pipeline_.Reset();
     OnStopped();
 }
@@ -454,11 +455,10 @@ void Driver::PollBus() {
     if (!pipeline_) {
         return;
     }
-    gst::Bus bus = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
-    while (pipeline_) {
+    while (pipeline_) {  // Stop() ends it, the bus let go of with the pipeline
         gst::Message message = gst::Message::Adopt(gst_bus_pop_filtered(
-            bus.get(), GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS | GST_MESSAGE_WARNING |
-                                      GST_MESSAGE_APPLICATION)));
+            bus_.get(), GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS | GST_MESSAGE_WARNING |
+                                       GST_MESSAGE_APPLICATION)));
         if (!message) {
             break;
         }

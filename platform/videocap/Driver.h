@@ -138,6 +138,7 @@ private:
     gst::Element tee_;
     gst::Element encodedTee_;
     gst::Element sink_;
+    gst::Bus bus_;         // the pipeline's, looked at every grab
     std::thread starter_;  // takes the pipeline to PLAYING
     guint watch_ = 0;
     bool copyFrames_ = false;
