@@ -374,7 +374,11 @@ PaintDC::PaintDC(Window* window) {
                 g_paint.widget->palette().brush(g_paint.widget->backgroundRole()));
         }
         painter_->translate(-g_paint.origin);
-        painter_->setClipRect(g_paint.rect);
+        // An image of the paint's size clips by itself.
+        if (g_paint.target == g_paint.widget ||
+            QSize(g_paint.target->width(), g_paint.target->height()) != g_paint.rect.size()) {
+            painter_->setClipRect(g_paint.rect);
+        }
         paint_ = {g_paint.rect.left(), g_paint.rect.top(), g_paint.rect.right() + 1,
                   g_paint.rect.bottom() + 1};
     }
