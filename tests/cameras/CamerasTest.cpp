@@ -348,16 +348,14 @@ TEST_F(Cameras, RecordingsKeepTheWebcamsFramesAndTheTimeAsked) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         sent << file.readAll();
     }
-    std::unique_ptr<Window> parent = std::make_unique<Window>();
-    parent->CreateEx(0, "parent", WS_POPUP, Rect{0, 0, 400, 300}, nullptr, 0);
+    std::unique_ptr<Window> parent = testing_videocap::MakeParent();
     MapDrive('C', qEnvironmentVariable("FRAMES").toStdString());
     for (const RecordingCase& c : cases) {
         SCOPED_TRACE(c.name);
         Webcam webcam;
         webcam.Start(c.realFps);
         ASSERT_TRUE(videocap::ChooseCamera(KeyOf("Loopback")));
-        Hwnd cap = capCreateCaptureWindowA("Capture Window", WS_CHILD | WS_DLGFRAME, 0, 0, 320, 240,
-                                           parent->GetSafeHwnd(), 1);
+        Hwnd cap = testing_videocap::MakeCaptureWindow(*parent);
         CAPTUREPARMS parms;
         SendMessage(cap, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
         parms.fLimitEnabled = 1;
@@ -426,12 +424,10 @@ LRESULT OnError(Hwnd, int, const char* text) {
 
 TEST_F(Cameras, UnpluggedDuringARecording) {
     ASSERT_TRUE(videocap::ChooseCamera(KeyOf("vivid")));
-    std::unique_ptr<Window> parent = std::make_unique<Window>();
-    parent->CreateEx(0, "parent", WS_POPUP, Rect{0, 0, 400, 300}, nullptr, 0);
+    std::unique_ptr<Window> parent = testing_videocap::MakeParent();
     MapDrive('C', qEnvironmentVariable("FRAMES").toStdString());
     QFile::remove(Out("MyVideo.avi"));
-    Hwnd cap = capCreateCaptureWindowA("Capture Window", WS_CHILD | WS_DLGFRAME, 0, 0, 320, 240,
-                                       parent->GetSafeHwnd(), 1);
+    Hwnd cap = testing_videocap::MakeCaptureWindow(*parent);
     CAPTUREPARMS parms;
     SendMessage(cap, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
     parms.fLimitEnabled = 1;

@@ -5,15 +5,12 @@
 #include <QPixmap>
 
 #include "platform/graphics/Gdi.h"
+#include "tests/common/ImageDC.h"
 
 using namespace platform;
 
 namespace {
 
-// A context drawing on an image, as a window context draws on its window.
-struct ImageDC : DC {
-    explicit ImageDC(QPainter* painter) { BindWindow(painter); }
-};
 // A window context that cannot draw, as a temporary context of a window.
 struct TemporaryDC : DC {
     TemporaryDC() { BindWindow(nullptr); }

@@ -7,14 +7,11 @@
 
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Stretch.h"
+#include "tests/common/ImageDC.h"
 
 using namespace platform;
 
 namespace {
-
-struct ImageDC : DC {
-    explicit ImageDC(QPainter* painter) { BindWindow(painter); }
-};
 
 // Every pixel its own colour, so that any other sampling shows.
 QImage Noise(QSize size) {

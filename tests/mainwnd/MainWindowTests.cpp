@@ -22,6 +22,7 @@
 #include "res/Resources.h"
 #include "res/resource.h"
 #include "snapshot/SaveDlg.h"
+#include "tests/common/PaintCounter.h"
 #include "tests/common/ProgramSetUp.h"
 
 using namespace platform;
@@ -81,17 +82,6 @@ struct NoCamera {
     static void Use(const char* source) {
         platform::videocap::SetFirstDriverSource(source);
         platform::videocap::ResetDrivers();
-    }
-};
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
     }
 };
 

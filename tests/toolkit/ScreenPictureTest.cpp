@@ -18,6 +18,7 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/toolkit/Dialog.h"
 #include "platform/toolkit/Resources.h"
+#include "tests/common/PaintCounter.h"
 #include "tests/common/ProgramSetUp.h"
 
 using namespace platform;
@@ -112,17 +113,6 @@ QImage OnScreen(QWidget* window) {
 QImage Composed(QWidget* window) {
     return window->grab().toImage();
 }
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 }  // namespace
 

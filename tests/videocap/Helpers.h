@@ -14,6 +14,7 @@
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Window.h"
 #include "platform/videocap/CaptureWindow.h"
+#include "tests/common/ImageDC.h"
 
 namespace testing_videocap {
 
@@ -78,9 +79,6 @@ inline void PutOnClipboard(const QImage& image) {
 // Stretches a picture of `frame` size onto one of `shown` size, as the live
 // picture of a window does with its frames.
 inline void ShowStretched(QSize frame, QSize shown) {
-    struct PaintingDC : DC {
-        explicit PaintingDC(QPainter* painter) { BindWindow(painter); }
-    };
     QImage picture(frame, QImage::Format_RGB32);
     picture.fill(Qt::black);
     Bitmap bitmap;
@@ -90,7 +88,7 @@ inline void ShowStretched(QSize frame, QSize shown) {
     memory.SelectObject(&bitmap);
     QImage target(shown, QImage::Format_RGB32);
     QPainter painter(&target);
-    PaintingDC window(&painter);
+    ImageDC window(&painter);
     window.StretchBlt(0, 0, shown.width(), shown.height(), &memory, 0, 0, frame.width(),
                       frame.height(), SRCCOPY);
 }
