@@ -181,11 +181,6 @@ DirectSurface::DirectSurface(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {
 
 DirectSurface::~DirectSurface() = default;
 
-bool DirectSurface::Serves(const QWidget* window) const {
-    return window && xcb_window_t(window->internalWinId()) == d_->window &&
-           window->devicePixelRatio() == 1.0;
-}
-
 QImage* DirectSurface::Canvas(QSize size, QPoint dpi) {
     if (size.isEmpty()) {
         return nullptr;

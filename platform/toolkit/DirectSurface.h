@@ -27,10 +27,6 @@ public:
     DirectSurface(const DirectSurface&) = delete;
     DirectSurface& operator=(const DirectSurface&) = delete;
 
-    // Whether it still puts onto the widget's current X window at scale 1
-    // (one made anew, or on a screen of another scale, needs a new surface).
-    bool Serves(const QWidget* window) const;
-
     // An image of `size` to paint the next picture into, at `dpi` dots per
     // inch across and down, its content left from before; null if no memory
     // could be had. Waits until the server has read the picture put before,

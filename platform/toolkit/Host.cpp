@@ -190,18 +190,18 @@ std::optional<bool> WindowHost::PaintDirect(const QRect& rect) {
         !rect.intersects(this->rect())) {
         return std::nullopt;
     }
-    if (!direct_ || !direct_->Serves(this)) {
-        // Asked once for each platform window and scale, not at every repaint.
-        const std::pair<WId, qreal> platformWindow{internalWinId(), devicePixelRatio()};
-        if (!direct_ && directAsked_ == platformWindow) {
-            return std::nullopt;
-        }
+    // Opened once for each platform window and scale, not at every repaint: a
+    // window made anew, or on a screen of another scale, needs a surface anew.
+    const std::pair<WId, qreal> platformWindow{internalWinId(), devicePixelRatio()};
+    if (directAsked_ != platformWindow) {
         directAsked_ = platformWindow;
         direct_ = DirectSurface::Open(this);
-        if (!direct_) {
-            return std::nullopt;
+        if (direct_) {
+            handle->installEventFilter(this);
         }
-        handle->installEventFilter(this);
+    }
+    if (!direct_) {
+        return std::nullopt;
     }
     // Text comes out on the canvas as it would on the window.
     QImage* canvas = direct_->Canvas(rect.size(), QPoint(logicalDpiX(), logicalDpiY()));

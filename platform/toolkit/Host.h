@@ -75,7 +75,7 @@ private:
     bool coverPaints_ = false;  // while PaintOver runs
     QRegion opaque_;            // what the window's last paints covered opaque
     std::unique_ptr<DirectSurface> direct_;
-    std::optional<std::pair<WId, qreal>> directAsked_;  // the window it was opened for
+    std::optional<std::pair<WId, qreal>> directAsked_;  // the window and scale it was opened for
     QRegion stale_;                                     // put on the screen past Qt's backing store
     QBasicTimer paintSoon_;
 };
