@@ -3,7 +3,9 @@
 #include <gst/app/gstappsink.h>
 #include <gst/video/video.h>
 
+#include <QSocketNotifier>
 #include <algorithm>
+#include <atomic>
 
 #include "Choices.h"
 #include "FrameGate.h"
@@ -13,6 +15,12 @@
 TRACE_CATEGORY(lcVideocap, "platform.videocap")
 
 namespace platform::videocap {
+
+// What the streaming thread counts, for Counts().
+struct StreamCounters {
+    std::atomic<std::int64_t> sent = 0;
+    std::atomic<std::int64_t> delivered = 0;
+};
 
 namespace {
 
@@ -31,20 +39,21 @@ void ReleaseFrame(void* info) {
 constexpr const char* kStartFailed = "videocap-start-failed";
 constexpr const char* kOurLayout = "video/x-raw,format=BGRx";
 
-// Frames on their way to conversion pass the gate, or are dropped there. A
-// recording that takes the converted frames gets every one of them.
+// Frames on their way to work (decoding, else converting) are counted, and
+// when they need that work pass the gate or are dropped there. A recording
+// that takes the converted frames gets every one of them.
 struct GateProbe {
     std::shared_ptr<FrameGate> gate;
-    GstElement* tee;  // the converted frames' tee, in the probe's pipeline
+    bool gated = false;
+    std::shared_ptr<StreamCounters> counters;
 };
 
 GstPadProbeReturn GateFrame(GstPad*, GstPadProbeInfo*, gpointer data) {
     auto* probe = static_cast<GateProbe*>(data);
-    GST_OBJECT_LOCK(probe->tee);
-    const bool recording = GST_ELEMENT_CAST(probe->tee)->numsrcpads > 1;
-    GST_OBJECT_UNLOCK(probe->tee);
-    return recording || probe->gate->Pass(g_get_monotonic_time()) ? GST_PAD_PROBE_OK
-                                                                  : GST_PAD_PROBE_DROP;
+    ++probe->counters->sent;
+    return !probe->gated || probe->gate->Recording() || probe->gate->Pass(g_get_monotonic_time())
+               ? GST_PAD_PROBE_OK
+               : GST_PAD_PROBE_DROP;
 }
 
 // The picture shows frames smaller than they come, as a rule: the frames it
@@ -54,6 +63,7 @@ GstPadProbeReturn GateFrame(GstPad*, GstPadProbeInfo*, gpointer data) {
 struct SinkProbe {
     std::shared_ptr<FrameGate> gate;
     bool gated = false;  // frames reach the sink only when the gate let them through
+    std::shared_ptr<StreamCounters> counters;
     GstVideoInfo info{};
     bool known = false;  // info holds the frames' caps
 };
@@ -94,6 +104,7 @@ GstPadProbeReturn FrameArrived(GstPad*, GstPadProbeInfo* info, gpointer data) {
     if (!buffer) {
         return GST_PAD_PROBE_OK;
     }
+    ++probe->counters->delivered;
     // Converted frames were let through for the picture (or for a recording,
     // which takes every one); others are asked about here.
     bool wanted = true;
@@ -321,6 +332,9 @@ void Driver::RestoreChoices() {
 }
 
 bool Driver::Start() {
+    if (starter_.joinable()) {
+        starter_.join();  // the thread of a stream that ended without Stop
+    }
     std::optional<VideoMode> mode = Mode();
     if (!mode) {
         qCDebug(lcVideocap) << Name().c_str() << "offers nothing we can stream";
@@ -399,17 +413,17 @@ bool Driver::Start() {
     // picture may take them; frames that come as they are shown are still
     // made smaller for it only then.
     gate_ = std::make_shared<FrameGate>(periodUs_);
+    counters_ = std::make_shared<StreamCounters>();
     const bool gated =
         jpeg || CapsForFourcc(mode->fourcc) != std::optional<std::string>(kOurLayout);
-    if (gated) {
-        AddProbe(firstWork.get(), "sink", GST_PAD_PROBE_TYPE_BUFFER, &GateFrame,
-                 GateProbe{gate_, tee.get()});
-    }
+    AddProbe(firstWork.get(), "sink", GST_PAD_PROBE_TYPE_BUFFER, &GateFrame,
+             GateProbe{gate_, gated, counters_});
     AddProbe(sink.get(), "sink",
              GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-             &FrameArrived, SinkProbe{gate_, gated});
+             &FrameArrived, SinkProbe{gate_, gated, counters_});
     bus_ = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
-    watch_ = gst_bus_add_watch(bus_.get(), &Driver::BusWatch, this);
+    WatchBus();
+    stream_ = std::make_shared<int>(0);
 
     // Opening a device can take longer than a frame (a camera waking up), so
     // the pipeline starts on a thread of its own, which touches nothing but the
@@ -430,10 +444,14 @@ void Driver::Stop() {
     if (starter_.joinable()) {
         starter_.join();  // the state lock would make us wait for it anyway
     }
-    if (watch_) {
-        g_source_remove(watch_);
-        watch_ = 0;
+    if (busWatch_) {
+        // Stop may run from the watch's own signal: it goes once that returns.
+        busWatch_->setEnabled(false);
+        busWatch_->deleteLater();
+        busWatch_ = nullptr;
     }
+    stream_.reset();  // the branches attached to it know it ended
+    counters_.reset();
     latest_ = QImage();
     frameCaps_.Reset();
     latestReduced_ = QImage();
@@ -451,10 +469,16 @@ void Driver::Stop() {
     OnStopped();
 }
 
+// The bus's descriptor is readable while messages wait: they are handled on
+// this thread, in its event loop, as they come.
+void Driver::WatchBus() {
+    GPollFD poll{};
+    gst_bus_get_pollfd(bus_.get(), &poll);
+    busWatch_ = new QSocketNotifier(poll.fd, QSocketNotifier::Read);  // deleted in Stop
+    QObject::connect(busWatch_, &QSocketNotifier::activated, busWatch_, [this] { PollBus(); });
+}
+
 void Driver::PollBus() {
-    if (!pipeline_) {
-        return;
-    }
     while (pipeline_) {  // Stop() ends it, the bus let go of with the pipeline
         gst::Message message = gst::Message::Adopt(gst_bus_pop_filtered(
             bus_.get(), GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS | GST_MESSAGE_WARNING |
@@ -466,16 +490,6 @@ void Driver::PollBus() {
             Stop();
         }
     }
-}
-
-gboolean Driver::BusWatch(GstBus*, GstMessage* message, gpointer self) {
-    auto* driver = static_cast<Driver*>(self);
-    if (driver->HandleMessage(message)) {
-        return G_SOURCE_CONTINUE;
-    }
-    driver->watch_ = 0;  // removed by returning false
-    driver->Stop();
-    return G_SOURCE_REMOVE;
 }
 
 bool Driver::HandleMessage(GstMessage* message) {
@@ -516,7 +530,6 @@ bool Driver::HandleMessage(GstMessage* message) {
 }
 
 QImage Driver::Grab() {
-    PollBus();
     if (!sink_) {
         return QImage();
     }
@@ -542,6 +555,79 @@ QImage Driver::Grab() {
         }
     }
     return latest_;
+}
+
+Driver::FrameCounts Driver::Counts() const {
+    if (!counters_) {
+        return {};
+    }
+    return {counters_->sent, counters_->delivered};
+}
+
+bool Driver::Playing(int waitMs) const {
+    if (!pipeline_) {
+        return false;
+    }
+    GstState state = GST_STATE_NULL;
+    gst_element_get_state(pipeline_.get(), &state, nullptr, GstClockTime(waitMs) * GST_MSECOND);
+    return state == GST_STATE_PLAYING;
+}
+
+bool Driver::ShareTimeLine(GstElement* pipeline) const {
+    if (!pipeline_ || !pipeline) {
+        return false;
+    }
+    gst::Clock clock = gst::Clock::Adopt(gst_pipeline_get_clock(GST_PIPELINE(pipeline_.get())));
+    if (!clock) {
+        return false;
+    }
+    gst_pipeline_use_clock(GST_PIPELINE(pipeline), clock.get());
+    gst_element_set_start_time(pipeline, GST_CLOCK_TIME_NONE);
+    gst_element_set_base_time(pipeline, gst_element_get_base_time(pipeline_.get()));
+    return true;
+}
+
+std::unique_ptr<Branch> Driver::AttachBranch(const GstAppSinkCallbacks& callbacks, gpointer data,
+                                             GstClockTime maxQueuedNs) {
+    GstElement* tee = encodedTee_ ? encodedTee_.get() : tee_.get();
+    if (!pipeline_ || !tee) {
+        return nullptr;
+    }
+    std::unique_ptr<Branch> branch(new Branch);  // its constructor is ours alone
+    branch->queue_ = gst::Make("queue");
+    branch->sink_ = gst::Make("appsink");
+    if (!branch->queue_ || !branch->sink_) {
+        qCDebug(lcVideocap) << "a branch needs queue and appsink";
+        return nullptr;
+    }
+    // The queue lets the live picture go on whatever the branch's sink does.
+    g_object_set(branch->queue_.get(), "max-size-buffers", 0u, "max-size-bytes", 0u,
+                 "max-size-time", guint64(maxQueuedNs), nullptr);
+    g_object_set(branch->sink_.get(), "sync", FALSE, "emit-signals", FALSE, "enable-last-sample",
+                 FALSE, nullptr);
+    GstAppSinkCallbacks copy = callbacks;
+    gst_app_sink_set_callbacks(GST_APP_SINK(branch->sink_.get()), &copy, data, nullptr);
+
+    branch->pipeline_ = pipeline_;
+    branch->tee_ = gst::Element::Ref(tee);
+    branch->stream_ = stream_;
+    gst_bin_add_many(GST_BIN(pipeline_.get()), branch->queue_.get(), branch->sink_.get(), nullptr);
+    gst_element_link(branch->queue_.get(), branch->sink_.get());
+    gst_element_sync_state_with_parent(branch->sink_.get());
+    gst_element_sync_state_with_parent(branch->queue_.get());
+    if (!encodedTee_) {
+        // Before the first frame comes through: every converted one is taken.
+        branch->gate_ = gate_;
+        gate_->RecordingBegins();
+    }
+    branch->teePad_ = gst::Pad::Adopt(gst_element_request_pad_simple(tee, "src_%u"));
+    gst::Pad queuePad = gst::Pad::Adopt(gst_element_get_static_pad(branch->queue_.get(), "sink"));
+    if (!branch->teePad_ ||
+        gst_pad_link(branch->teePad_.get(), queuePad.get()) != GST_PAD_LINK_OK) {
+        qCDebug(lcVideocap) << "a branch could not be linked to" << Name().c_str();
+        return nullptr;  // it takes itself out again
+    }
+    return branch;
 }
 
 QImage Driver::Wrap(gst::Sample sample) {

@@ -3,6 +3,8 @@
 // Capture drivers: one process-wide source of frames each, shared by every
 // capture window connected to it (private to the layer; tests use it too).
 
+#include <gst/app/gstappsink.h>
+
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
@@ -12,13 +14,17 @@
 #include <thread>
 #include <vector>
 
+#include "Branch.h"
 #include "CameraControl.h"
 #include "Formats.h"
 #include "platform/gst/Gst.h"
 
+class QSocketNotifier;
+
 namespace platform::videocap {
 
 class FrameGate;
+struct StreamCounters;
 
 class Driver {
 public:
@@ -62,6 +68,14 @@ public:
     // a null image when it was not made.
     const QImage& Reduced() const { return latestReduced_; }
 
+    // Frames of the running stream so far: those the source sent, and those
+    // that reached the picture's sink (converted, when they need it).
+    struct FrameCounts {
+        std::int64_t sent = 0;
+        std::int64_t delivered = 0;
+    };
+    FrameCounts Counts() const;
+
     // Streaming modes: what the source offers, and the one it streams (the
     // user's choice, else a default). Choosing one restarts a running stream.
     virtual std::vector<PixelFormat> Formats() = 0;
@@ -86,14 +100,24 @@ public:
     void ChooseCopyDepth(int bitsPerPixel);
     bool ChooseControl(std::uint32_t id, int value);
 
-    // For a recording branch: the running pipeline and the tee that feeds the
-    // frame sink, to which more branches may be linked; and a microphone
-    // source that suits this camera. None while not streaming.
-    GstElement* Pipeline() const { return pipeline_.get(); }
-    GstElement* Tee() const { return tee_.get(); }
-    // The tee of the camera's own JPEG frames, before they are decoded; none
-    // when the camera delivers raw frames.
-    GstElement* EncodedTee() const { return encodedTee_.get(); }
+    // For a recording. Whether the stream's frames come encoded (the camera's
+    // own JPEG), which a branch then takes as they come; else it takes the
+    // frames converted for the picture.
+    bool FramesEncoded() const { return bool(encodedTee_); }
+    // Whether the stream plays (its frames flow and its clock runs), waiting
+    // at most `waitMs` for it.
+    bool Playing(int waitMs) const;
+    // Puts another pipeline on the stream's time line (its clock and base
+    // time), so that what it records lines up with the frames; false while
+    // not streaming.
+    bool ShareTimeLine(GstElement* pipeline) const;
+    // A branch that takes every frame of the running stream, in the form
+    // FramesEncoded says, into a sink that calls `callbacks` on the streaming
+    // thread; it holds at most `maxQueuedNs` of frames that the sink has not
+    // taken yet. Null while not streaming or when it cannot be linked.
+    std::unique_ptr<Branch> AttachBranch(const GstAppSinkCallbacks& callbacks, gpointer data,
+                                         GstClockTime maxQueuedNs);
+    // A microphone source that suits this camera.
     virtual gst::Element MakeAudioSource() const = 0;
 
 protected:
@@ -122,10 +146,10 @@ private:
     void RestoreChoices();
     bool Start();
     void Stop();
+    void WatchBus();
     void PollBus();
     // False when the message ends the stream.
     bool HandleMessage(GstMessage* message);
-    static gboolean BusWatch(GstBus* bus, GstMessage* message, gpointer self);
     QImage Wrap(gst::Sample sample);
 
     int connections_ = 0;
@@ -138,9 +162,12 @@ private:
     gst::Element tee_;
     gst::Element encodedTee_;
     gst::Element sink_;
-    gst::Bus bus_;         // the pipeline's, looked at every grab
-    std::thread starter_;  // takes the pipeline to PLAYING
-    guint watch_ = 0;
+    gst::Bus bus_;
+    QSocketNotifier* busWatch_ = nullptr;  // on the bus's descriptor; ours, see Stop
+    std::thread starter_;                  // takes the pipeline to PLAYING
+    // Stands for the running stream: the branches attached to it hold it weakly.
+    std::shared_ptr<const void> stream_;
+    std::shared_ptr<StreamCounters> counters_;
     bool copyFrames_ = false;
     bool delivered_ = false;  // a frame came since the stream started
     std::int64_t periodUs_ = 100'000;

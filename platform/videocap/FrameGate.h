@@ -30,6 +30,12 @@ public:
     // A frame let through came out converted.
     void Converted(std::int64_t nowUs);
 
+    // While a recording takes the converted frames, every frame is let
+    // through. Counted, for recordings side by side; any thread.
+    void RecordingBegins() { ++recordings_; }
+    void RecordingEnds() { --recordings_; }
+    bool Recording() const { return recordings_ > 0; }
+
 private:
     // When a frame must arrive at the latest to be ready for the next take.
     std::int64_t Deadline(std::int64_t last, std::int64_t interval) const;
@@ -40,6 +46,7 @@ private:
     std::atomic<std::int64_t> jitter_ = 0;    // how far a take strays from the pace
     std::atomic<std::int64_t> lastPass_ = -1;
     std::atomic<std::int64_t> convert_ = 0;  // how long a conversion takes
+    std::atomic<int> recordings_ = 0;
 };
 
 }  // namespace platform::videocap

@@ -243,10 +243,7 @@ private:
     const GstClockTime limit_;
     LiveCut cut_;
 
-    gst::Element camera_;  // the driver's pipeline, while our branch is in it
-    gst::Element tee_;
-    gst::Pad teePad_;
-    gst::Element queue_, videoSink_;
+    std::unique_ptr<Branch> branch_;  // takes the camera's frames
     gst::Element microphone_, soundSink_;
     gst::Element writer_, videoSrc_, soundSrc_;
     bool jpeg_ = false;
@@ -254,7 +251,7 @@ private:
     std::mutex previousLock_;
     gst::Buffer previous_;  // the frame written last, for slots the camera missed
     std::atomic<std::int64_t> dropped_ = 0;
-    std::uint64_t maxQueued_ = 60;
+    std::atomic<std::uint64_t> maxQueued_ = 60;  // set on the video thread, read on the UI's
 };
 
 std::optional<Failure> Recorder::Run(SequenceOutcome& outcome) {
@@ -274,7 +271,7 @@ std::optional<Failure> Recorder::Run(SequenceOutcome& outcome) {
 }
 
 std::optional<Failure> Recorder::Prepare() {
-    jpeg_ = driver_.EncodedTee() != nullptr;
+    jpeg_ = driver_.FramesEncoded();
     if (auto failure = CheckFactories()) {
         return failure;
     }
@@ -429,34 +426,24 @@ std::optional<Failure> Recorder::WaitForCamera() {
     };
     const auto deadline = Wall::now() + kStartWait;
     for (;;) {
-        GstElement* pipeline = driver_.Pipeline();
-        if (!pipeline) {
+        if (!driver_.Streaming() || driver_.FramesEncoded() != jpeg_) {
             return lost();
         }
-        GstState state = GST_STATE_NULL;
-        gst_element_get_state(pipeline, &state, nullptr, 20 * GST_MSECOND);
-        if (state == GST_STATE_PLAYING) {
-            break;
+        if (driver_.Playing(20)) {
+            return std::nullopt;
         }
         if (Wall::now() > deadline) {
             return lost();
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
     }
-    camera_ = gst::Element::Ref(driver_.Pipeline());
-    tee_ = gst::Element::Ref(jpeg_ ? driver_.EncodedTee() : driver_.Tee());
-    if (!tee_) {
-        return lost();
-    }
-    return std::nullopt;
 }
 
 // The microphone keeps the camera's clock, so both share one time line.
 std::optional<Failure> Recorder::StartMicrophone() {
-    gst::Clock clock = gst::Clock::Adopt(gst_pipeline_get_clock(GST_PIPELINE(camera_.get())));
-    gst_pipeline_use_clock(GST_PIPELINE(microphone_.get()), clock.get());
-    gst_element_set_start_time(microphone_.get(), GST_CLOCK_TIME_NONE);
-    gst_element_set_base_time(microphone_.get(), gst_element_get_base_time(camera_.get()));
+    if (!driver_.ShareTimeLine(microphone_.get())) {
+        return Failure{SequenceError::NoCamera, Plain(file_.Where(), NoCamera(&driver_))};
+    }
     if (gst_element_set_state(microphone_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         if (gst::Message m = Pop(microphone_)) {
             ErrorText(m.get());
@@ -466,31 +453,14 @@ std::optional<Failure> Recorder::StartMicrophone() {
     return std::nullopt;
 }
 
-// A branch off the camera's tee: its queue lets the live picture go on
-// whatever the writer does.
+// A branch off the camera's stream, beside the live picture.
 std::optional<Failure> Recorder::BranchOffCamera() {
-    const std::string where = file_.Where();
-    queue_ = gst::Make("queue");
-    videoSink_ = gst::Make("appsink");
-    if (!queue_ || !videoSink_) {
-        return Failure{SequenceError::MissingElements, Plain(where, "the recorder is incomplete")};
-    }
-    g_object_set(queue_.get(), "max-size-buffers", 0u, "max-size-bytes", 0u, "max-size-time",
-                 guint64(GST_SECOND), nullptr);
-    g_object_set(videoSink_.get(), "sync", FALSE, "emit-signals", FALSE, "enable-last-sample",
-                 FALSE, nullptr);
     GstAppSinkCallbacks callbacks{};
     callbacks.new_sample = &Recorder::OnVideoSample;
-    gst_app_sink_set_callbacks(GST_APP_SINK(videoSink_.get()), &callbacks, this, nullptr);
-    gst_bin_add_many(GST_BIN(camera_.get()), queue_.get(), videoSink_.get(), nullptr);
-    gst_element_link(queue_.get(), videoSink_.get());
-    gst_element_sync_state_with_parent(videoSink_.get());
-    gst_element_sync_state_with_parent(queue_.get());
-    teePad_ = gst::Pad::Adopt(gst_element_request_pad_simple(tee_.get(), "src_%u"));
-    gst::Pad queuePad = gst::Pad::Adopt(gst_element_get_static_pad(queue_.get(), "sink"));
-    if (!teePad_ || gst_pad_link(teePad_.get(), queuePad.get()) != GST_PAD_LINK_OK) {
+    branch_ = driver_.AttachBranch(callbacks, this, GST_SECOND);
+    if (!branch_) {
         return Failure{SequenceError::Failed,
-                       Plain(where, "the camera's pictures could not be taken")};
+                       Plain(file_.Where(), "the camera's pictures could not be taken")};
     }
     return std::nullopt;
 }
@@ -545,10 +515,7 @@ std::optional<Failure> Recorder::Check(const LiveCut::State& state, Watch& watch
                                   : failure(SequenceError::NoMicrophone, "there is no microphone");
     }
     const auto now = Wall::now();
-    const bool gone = driver_.Pipeline() != camera_.get();
-    if (gone) {
-        camera_.Reset();  // nothing of ours to take out of it
-    }
+    const bool gone = !branch_->Live();
     if (!watch.lost && state.started &&
         (gone || (!state.videoDone && now - state.lastVideo > kStallWait))) {
         watch.lost = failure(SequenceError::CameraLost, "the camera stopped during the recording");
@@ -626,24 +593,7 @@ std::optional<Failure> Recorder::FileFailure(GstMessage* message) {
 
 void Recorder::TearDown() {
     cut_.Close();
-    if (camera_ && teePad_) {
-        // Out of the camera's pipeline, which streams on for the live picture.
-        gst::Pad queuePad = gst::Pad::Adopt(gst_element_get_static_pad(queue_.get(), "sink"));
-        gst_pad_unlink(teePad_.get(), queuePad.get());
-        gst_element_release_request_pad(tee_.get(), teePad_.get());
-    }
-    teePad_.Reset();
-    for (gst::Element* e : {&queue_, &videoSink_}) {
-        if (*e) {
-            gst_element_set_state(e->get(), GST_STATE_NULL);
-            if (camera_ && GST_OBJECT_PARENT(e->get()) == GST_OBJECT(camera_.get())) {
-                gst_bin_remove(GST_BIN(camera_.get()), e->get());
-            }
-            e->Reset();
-        }
-    }
-    camera_.Reset();
-    tee_.Reset();
+    branch_.reset();  // out of the camera's stream, which goes on for the live picture
     previous_.Reset();
     Release(microphone_);
     soundSink_.Reset();

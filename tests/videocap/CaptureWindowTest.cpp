@@ -15,6 +15,7 @@
 
 using namespace platform;
 using namespace testing_videocap;
+using videocap::Branch;
 using videocap::DriverAt;
 
 namespace {
@@ -143,7 +144,9 @@ TEST_F(CaptureWindowTest, DialogsOfASecondWindowLeaveTheLiveOneStreaming) {
     Hwnd live = MakeCaptureWindow(*parent_, 11011);
     ASSERT_EQ(Send(live, WM_CAP_DRIVER_CONNECT, 0), 1);
     ASSERT_TRUE(GrabSoon(live));
-    GstElement* pipeline = DriverAt(0)->Pipeline();
+    // A branch of the live stream tells when that stream ends.
+    const std::unique_ptr<Branch> stream = DriverAt(0)->AttachBranch({}, nullptr, GST_SECOND);
+    ASSERT_TRUE(stream);
 
     Hwnd settings = MakeCaptureWindow(*parent_, 1);
     ASSERT_EQ(Send(settings, WM_CAP_DRIVER_CONNECT, 0), 1);
@@ -153,7 +156,7 @@ TEST_F(CaptureWindowTest, DialogsOfASecondWindowLeaveTheLiveOneStreaming) {
     EXPECT_EQ(Send(settings, WM_CAP_DLG_VIDEOFORMAT), 1);
     Send(settings, WM_CAP_DRIVER_DISCONNECT);
 
-    EXPECT_EQ(DriverAt(0)->Pipeline(), pipeline) << "an unchanged format restarted the stream";
+    EXPECT_TRUE(stream->Live()) << "an unchanged format restarted the stream";
     ASSERT_EQ(Send(live, WM_CAP_EDIT_COPY), 1);
     const qint64 before = ClipboardBitmap().Image().cacheKey();
     QElapsedTimer clock;

@@ -22,6 +22,7 @@
 
 using namespace platform;
 using namespace testing_videocap;
+using videocap::Driver;
 using videocap::DriverAt;
 using videocap::Fourcc;
 
@@ -110,51 +111,6 @@ TEST_F(Vivid, StreamsTheDevicesFormats) {
     DriverAt(0)->SetMode({Fourcc('Y', 'U', 'Y', 'V'), 640, 360, {30, 1}});
 }
 
-namespace {
-
-// Counts the buffers that pass a pad of the first element of the pipeline
-// made by `factory`, for as long as it lives.
-class BufferCount {
-public:
-    BufferCount(GstElement* pipeline, const char* factory, const char* pad) {
-        GstIterator* it = gst_bin_iterate_recurse(GST_BIN(pipeline));
-        GValue item = G_VALUE_INIT;
-        while (!pad_ && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
-            auto* e = GST_ELEMENT(g_value_get_object(&item));
-            GstElementFactory* f = gst_element_get_factory(e);
-            if (f && std::string(GST_OBJECT_NAME(f)) == factory) {
-                pad_ = gst::Pad::Adopt(gst_element_get_static_pad(e, pad));
-            }
-            g_value_reset(&item);
-        }
-        g_value_unset(&item);
-        gst_iterator_free(it);
-        if (pad_) {
-            probe_ = gst_pad_add_probe(
-                pad_.get(), GST_PAD_PROBE_TYPE_BUFFER,
-                [](GstPad*, GstPadProbeInfo*, gpointer n) {
-                    ++*static_cast<std::atomic<int>*>(n);
-                    return GST_PAD_PROBE_OK;
-                },
-                &count_, nullptr);
-        }
-    }
-    ~BufferCount() {
-        if (pad_) {
-            gst_pad_remove_probe(pad_.get(), probe_);
-        }
-    }
-    bool Found() const { return bool(pad_); }
-    int Count() const { return count_; }
-
-private:
-    gst::Pad pad_;
-    gulong probe_ = 0;
-    std::atomic<int> count_ = 0;
-};
-
-}  // namespace
-
 // Frames that need converting are converted for the picture's takes, not as
 // fast as the camera sends them.
 TEST_F(Vivid, ConvertsAboutTheFramesThePictureTakes) {
@@ -162,22 +118,19 @@ TEST_F(Vivid, ConvertsAboutTheFramesThePictureTakes) {
     Hwnd cap = MakeCaptureWindow(*parent_);
     ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
     ASSERT_TRUE(GrabSoon(cap, 30000));
-    int takes = 0, sentCount = 0, convertedCount = 0;
-    {
-        BufferCount sent(DriverAt(0)->Pipeline(), "v4l2src", "src");
-        BufferCount converted(DriverAt(0)->Pipeline(), "appsink", "sink");
-        ASSERT_TRUE(sent.Found() && converted.Found());
-        for (QElapsedTimer t; !t.isValid() || t.elapsed() < 4000; QThread::msleep(200)) {
-            if (!t.isValid()) {
-                t.start();
-            }
-            Send(cap, WM_CAP_GRAB_FRAME);
-            Send(cap, WM_CAP_EDIT_COPY);
-            ++takes;
+    int takes = 0;
+    const Driver::FrameCounts before = DriverAt(0)->Counts();
+    for (QElapsedTimer t; !t.isValid() || t.elapsed() < 4000; QThread::msleep(200)) {
+        if (!t.isValid()) {
+            t.start();
         }
-        sentCount = sent.Count();
-        convertedCount = converted.Count();
+        Send(cap, WM_CAP_GRAB_FRAME);
+        Send(cap, WM_CAP_EDIT_COPY);
+        ++takes;
     }
+    const Driver::FrameCounts after = DriverAt(0)->Counts();
+    const auto sentCount = after.sent - before.sent;
+    const auto convertedCount = after.delivered - before.delivered;
     Send(cap, WM_CAP_DRIVER_DISCONNECT);
     const std::string counts = std::to_string(convertedCount) + " of " + std::to_string(sentCount) +
                                " frames converted, " + std::to_string(takes) + " takes";
