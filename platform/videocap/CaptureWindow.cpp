@@ -99,7 +99,7 @@ public:
             case WM_CAP_SET_CALLBACK_STATUSA:
                 statusCallback_ = reinterpret_cast<CapStatusCallback>(lParam);
                 if (statusCallback_ && status_ != CAP_STATUS_FRAMES) {
-                    statusCallback_(GetSafeHwnd(), status_, StatusText(status_));
+                    statusCallback_(GetSafeHwnd(), status_, statusText_.c_str());
                 }
                 return 1;
             case WM_CAP_SEQUENCE:
@@ -160,6 +160,8 @@ private:
                 return CAP_STATUS_BUSY;
             case Driver::Problem::Unsupported:
                 return CAP_STATUS_UNSUPPORTED;
+            case Driver::Problem::MissingElements:
+                return CAP_STATUS_MISSING_ELEMENTS;
             case Driver::Problem::Lost:
                 return CAP_STATUS_LOST;
             case Driver::Problem::Failed:
@@ -179,14 +181,32 @@ private:
     }
 
     void SetStatus(int id) {
-        if (id == status_) {
+        std::string text = StatusText(id);
+        if (id == CAP_STATUS_MISSING_ELEMENTS) {
+            text = MissingText();
+        }
+        if (id == status_ && text == statusText_) {
             return;
         }
         status_ = id;
-        qCDebug(lcVideocap) << "capture window status:" << (id ? StatusText(id) : "frames arrive");
+        statusText_ = std::move(text);
+        qCDebug(lcVideocap) << "capture window status:"
+                            << (id ? statusText_.c_str() : "frames arrive");
         if (statusCallback_) {
-            statusCallback_(GetSafeHwnd(), id, StatusText(id));
+            statusCallback_(GetSafeHwnd(), id, statusText_.c_str());
         }
+    }
+
+    // Names what the camera's pictures need and this system lacks.
+    std::string MissingText() {
+        std::string names;
+        if (Driver* driver = DriverAt(wanted_)) {
+            for (const std::string& name : driver->MissingElements()) {
+                names += (names.empty() ? "" : ", ") + name;
+            }
+        }
+        return "The camera's pictures need GStreamer elements that are not installed (" + names +
+               ").";
     }
 
     LRESULT Disconnect() {
@@ -199,6 +219,7 @@ private:
         driver_ = -1;
         wanted_ = -1;
         status_ = CAP_STATUS_FRAMES;
+        statusText_.clear();
         hadFrames_ = false;
         lastDriver_ = nullptr;
         return was;
@@ -304,6 +325,7 @@ private:
     int driver_ = -1;  // connected to
     int wanted_ = -1;  // asked for, connected or not
     int status_ = CAP_STATUS_FRAMES;
+    std::string statusText_;
     bool hadFrames_ = false;
     Driver* lastDriver_ = nullptr;
     Clock::time_point lastTry_;

@@ -40,11 +40,12 @@ using CapErrorCallback = LRESULT (*)(Hwnd hwnd, int id, const char* text);
 // try; a camera that comes back streams into the same window.
 using CapStatusCallback = LRESULT (*)(Hwnd hwnd, int id, const char* text);
 inline constexpr int CAP_STATUS_FRAMES = 0;
-inline constexpr int CAP_STATUS_NO_CAMERA = 1;    // no such driver, or its device is absent
-inline constexpr int CAP_STATUS_BUSY = 2;         // another program holds the device
-inline constexpr int CAP_STATUS_LOST = 3;         // it streamed, then went away
-inline constexpr int CAP_STATUS_UNSUPPORTED = 4;  // it offers nothing that can be shown
-inline constexpr int CAP_STATUS_NO_PICTURE = 5;   // it opened but sends no frames
+inline constexpr int CAP_STATUS_NO_CAMERA = 1;         // no such driver, or its device is absent
+inline constexpr int CAP_STATUS_BUSY = 2;              // another program holds the device
+inline constexpr int CAP_STATUS_LOST = 3;              // it streamed, then went away
+inline constexpr int CAP_STATUS_UNSUPPORTED = 4;       // it offers nothing that can be shown
+inline constexpr int CAP_STATUS_NO_PICTURE = 5;        // it opened but sends no frames
+inline constexpr int CAP_STATUS_MISSING_ELEMENTS = 6;  // GStreamer plugins it needs are missing
 
 // Makes a capture window: a child of `parent` with the name, style, position,
 // size and id given, never shown unless the style says WS_VISIBLE, bound to no

@@ -1,140 +1,22 @@
 #include "Driver.h"
 
-#include <gst/app/gstappsink.h>
-#include <gst/video/video.h>
-
 #include <QSocketNotifier>
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
-#include "Choices.h"
 #include "FrameGate.h"
 #include "Log.h"
-#include "platform/graphics/Stretch.h"
+#include "StreamProbes.h"
 
 TRACE_CATEGORY(lcVideocap, "platform.videocap")
 
 namespace platform::videocap {
 
-// What the streaming thread counts, for Counts().
-struct StreamCounters {
-    std::atomic<std::int64_t> sent = 0;
-    std::atomic<std::int64_t> delivered = 0;
-};
-
 namespace {
-
-// A mapped buffer that a QImage shows; unmapped and let go with the image.
-struct MappedFrame {
-    gst::Sample sample;
-    GstMapInfo map{};
-};
-
-void ReleaseFrame(void* info) {
-    auto* frame = static_cast<MappedFrame*>(info);
-    gst_buffer_unmap(gst_sample_get_buffer(frame->sample.get()), &frame->map);
-    delete frame;  // made in Wrap, owned by the image since then
-}
 
 constexpr const char* kStartFailed = "videocap-start-failed";
 constexpr const char* kOurLayout = "video/x-raw,format=BGRx";
-
-// Frames on their way to work (decoding, else converting) are counted, and
-// when they need that work pass the gate or are dropped there. A recording
-// that takes the converted frames gets every one of them.
-struct GateProbe {
-    std::shared_ptr<FrameGate> gate;
-    bool gated = false;
-    std::shared_ptr<StreamCounters> counters;
-};
-
-GstPadProbeReturn GateFrame(GstPad*, GstPadProbeInfo*, gpointer data) {
-    auto* probe = static_cast<GateProbe*>(data);
-    ++probe->counters->sent;
-    return !probe->gated || probe->gate->Recording() || probe->gate->Pass(g_get_monotonic_time())
-               ? GST_PAD_PROBE_OK
-               : GST_PAD_PROBE_DROP;
-}
-
-// The picture shows frames smaller than they come, as a rule: the frames it
-// will take are made smaller at the frame sink, at the size it stretches them
-// to, while they are still fresh in the cache of the streaming thread. The
-// copy goes with the buffer, for Wrap.
-struct SinkProbe {
-    std::shared_ptr<FrameGate> gate;
-    bool gated = false;  // frames reach the sink only when the gate let them through
-    std::shared_ptr<StreamCounters> counters;
-    GstVideoInfo info{};
-    bool known = false;  // info holds the frames' caps
-};
-
-GQuark ReducedQuark() {
-    static const GQuark quark = g_quark_from_static_string("platform-videocap-reduced");
-    return quark;
-}
-
-QImage ReducedFor(const GstVideoInfo& info, GstBuffer* buffer) {
-    const QSize size(GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info));
-    const QSize shown = ShownSizeFor(size);
-    GstVideoFrame frame;
-    if (shown.isEmpty() || GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_BGRx ||
-        !gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
-        return QImage();
-    }
-    const QImage pixels(static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
-                        size.width(), size.height(), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0),
-                        QImage::Format_RGB32);
-    QImage reduced = StretchedImage(pixels, shown);
-    gst_video_frame_unmap(&frame);
-    return reduced;
-}
-
-GstPadProbeReturn FrameArrived(GstPad*, GstPadProbeInfo* info, gpointer data) {
-    auto* probe = static_cast<SinkProbe*>(data);
-    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
-        GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
-        if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
-            GstCaps* caps = nullptr;
-            gst_event_parse_caps(event, &caps);
-            probe->known = caps && gst_video_info_from_caps(&probe->info, caps);
-        }
-        return GST_PAD_PROBE_OK;
-    }
-    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
-    if (!buffer) {
-        return GST_PAD_PROBE_OK;
-    }
-    ++probe->counters->delivered;
-    // Converted frames were let through for the picture (or for a recording,
-    // which takes every one); others are asked about here.
-    bool wanted = true;
-    if (probe->gated) {
-        probe->gate->Converted(g_get_monotonic_time());
-    } else {
-        wanted = probe->gate->Due(g_get_monotonic_time());
-    }
-    QImage reduced = wanted && probe->known ? ReducedFor(probe->info, buffer) : QImage();
-    if (!probe->gated && wanted) {
-        probe->gate->Converted(g_get_monotonic_time());
-    }
-    // Always set, also to none: a buffer from a pool comes back with what the
-    // frame before it carried.
-    gst_mini_object_set_qdata(
-        GST_MINI_OBJECT_CAST(buffer), ReducedQuark(),
-        reduced.isNull() ? nullptr : new QImage(std::move(reduced)),
-        [](gpointer image) { delete static_cast<QImage*>(image); });  // made just above
-    return GST_PAD_PROBE_OK;
-}
-
-template <typename Probe>
-void AddProbe(GstElement* element, const char* pad, GstPadProbeType type,
-              GstPadProbeCallback callback, Probe probe) {
-    gst::Pad sinkPad = gst::Pad::Adopt(gst_element_get_static_pad(element, pad));
-    if (sinkPad) {
-        gst_pad_add_probe(sinkPad.get(), type, callback, new Probe(std::move(probe)),
-                          [](gpointer data) { delete static_cast<Probe*>(data); });
-    }
-}
 
 gst::Caps CapsFromString(const std::string& text) {
     return gst::Caps::Adopt(gst_caps_from_string(text.c_str()));
@@ -245,96 +127,11 @@ void Driver::SetCopyDepth(int bitsPerPixel) {
     }
 }
 
-void Driver::ResetControls() {
-    for (const Control& c : Controls()) {
-        if (c.kind != Control::Kind::Button && !c.readOnly) {
-            SetControl(c.id, c.defaultValue);
-        }
-    }
-    if (const std::string key = Key(); !key.empty()) {
-        RememberedChoices().ForgetControls(key);
-    }
-}
-
-void Driver::ChooseMode(const VideoMode& mode) {
-    SetMode(mode);
-    if (const std::string key = Key(); !key.empty()) {
-        RememberedChoices().SetMode(key, mode);
-    }
-}
-
-void Driver::ChooseCopyDepth(int bitsPerPixel) {
-    SetCopyDepth(bitsPerPixel);
-    if (const std::string key = Key(); !key.empty() && copyDepth_ == bitsPerPixel) {
-        RememberedChoices().SetCopyDepth(key, bitsPerPixel);
-    }
-}
-
-bool Driver::ChooseControl(std::uint32_t id, int value) {
-    if (!SetControl(id, value)) {
-        return false;
-    }
-    if (const std::string key = Key(); !key.empty()) {
-        RememberedChoices().SetControl(key, id, ControlValue(id).value_or(value));
-    }
-    return true;
-}
-
-void Driver::RestoreChoices() {
-    const std::string key = Key();
-    if (key.empty()) {
-        return;
-    }
-    const Choices& kept = RememberedChoices();
-    if (std::optional<VideoMode> mode = kept.Mode(key)) {
-        bool offered = false;
-        for (const PixelFormat& f : Formats()) {
-            for (const FrameSize& size : f.sizes) {
-                offered = offered || (f.fourcc == mode->fourcc && size.width == mode->width &&
-                                      size.height == mode->height &&
-                                      std::find(size.rates.begin(), size.rates.end(), mode->rate) !=
-                                          size.rates.end());
-            }
-        }
-        if (offered) {
-            chosen_ = *mode;
-        } else {
-            qCDebug(lcVideocap) << Name().c_str() << "no longer offers the kept mode"
-                                << ModeText(*mode).c_str();
-        }
-    }
-    if (std::optional<int> depth = kept.CopyDepth(key)) {
-        SetCopyDepth(*depth);
-        if (copyDepth_ != *depth) {
-            qCDebug(lcVideocap) << "a kept depth of" << *depth << "bits is not one we copy";
-        }
-    }
-    const std::map<std::uint32_t, int> values = kept.Controls(key);
-    if (values.empty()) {
-        return;
-    }
-    const std::vector<Control> controls = Controls();
-    // In the order of their ids, which puts a setting's automatic switch
-    // before the value it governs.
-    for (const auto& [id, value] : values) {
-        const auto c = std::find_if(controls.begin(), controls.end(),
-                                    [id = id](const Control& c) { return c.id == id; });
-        const bool fits = c != controls.end() && !c->readOnly && c->kind != Control::Kind::Button &&
-                          value >= c->minimum && value <= c->maximum &&
-                          (c->kind != Control::Kind::Menu ||
-                           std::any_of(c->items.begin(), c->items.end(),
-                                       [v = value](const auto& item) { return item.first == v; }));
-        if (!fits || !SetControl(id, value)) {
-            qCDebug(lcVideocap) << Name().c_str() << "did not take the kept setting" << Qt::hex
-                                << id << Qt::dec << "=" << value;
-        }
-    }
-}
-
 bool Driver::Start() {
     if (starter_.joinable()) {
         starter_.join();  // the thread of a stream that ended without Stop
     }
+    missing_.clear();
     std::optional<VideoMode> mode = Mode();
     if (!mode) {
         qCDebug(lcVideocap) << Name().c_str() << "offers nothing we can stream";
@@ -342,28 +139,44 @@ bool Driver::Start() {
         return false;
     }
     problem_ = Problem::Failed;  // until it streams
-    const bool jpeg = IsCompressed(mode->fourcc);
+    if (missing_ = MissingFactories(FactoriesFor(*mode)); !missing_.empty()) {
+        for (const std::string& name : missing_) {
+            qCDebug(lcVideocap) << "GStreamer element missing:" << name.c_str();
+        }
+        problem_ = Problem::MissingElements;
+        return false;
+    }
+    OnStarting();
+    if (!Build(*mode)) {
+        OnStopped();
+        return false;
+    }
+    Launch();
+    problem_ = Problem::None;
+    delivered_ = false;
+    return true;
+}
+
+std::vector<const char*> Driver::FactoriesFor(const VideoMode& mode) const {
     std::vector<const char*> factories = SourceFactories();
     for (const char* f : {"videoconvert", "capsfilter", "tee", "appsink"}) {
         factories.push_back(f);
     }
-    if (jpeg) {
+    if (IsCompressed(mode.fourcc)) {
         factories.push_back("jpegdec");
     }
-    if (auto missing = MissingFactories(factories); !missing.empty()) {
-        for (const std::string& name : missing) {
-            qCDebug(lcVideocap) << "GStreamer element missing:" << name.c_str();
-        }
-        return false;
-    }
+    return factories;
+}
 
-    OnStarting();
-    auto fail = [this](const char* what) {
+// The stream: the source, the camera's own frames' tee (for JPEG), the
+// decoder and converter to our layout, the converted frames' tee, the sink.
+bool Driver::Build(const VideoMode& mode) {
+    const auto fail = [this](const char* what) {
         qCDebug(lcVideocap) << "could not" << what << "for" << Name().c_str();
-        OnStopped();
         return false;
     };
-    std::vector<gst::Element> chain = MakeSource(*mode);
+    const bool jpeg = IsCompressed(mode.fourcc);
+    std::vector<gst::Element> chain = MakeSource(mode);
     gst::Element encodedTee;
     if (jpeg) {
         encodedTee = gst::Make("tee");
@@ -376,9 +189,7 @@ bool Driver::Start() {
     gst::Element raw = gst::Make("capsfilter");
     gst::Element tee = gst::Make("tee");
     gst::Element sink = gst::Make("appsink");
-    chain.push_back(raw);
-    chain.push_back(tee);
-    chain.push_back(sink);
+    chain.insert(chain.end(), {raw, tee, sink});
     for (const gst::Element& e : chain) {
         if (!e) {
             return fail("make an element");
@@ -407,24 +218,22 @@ bool Driver::Start() {
     tee_ = tee;
     encodedTee_ = encodedTee;
     sink_ = sink;
-    copyFrames_ = FramesHoldDevice(*mode);
-    periodUs_ = mode->rate.num > 0 ? mode->rate.PeriodUs() : 100'000;
+    copyFrames_ = FramesHoldDevice(mode);
+    periodUs_ = mode.rate.num > 0 ? mode.rate.PeriodUs() : 100'000;
     // Frames that need decoding or converting are worked on only when the
     // picture may take them; frames that come as they are shown are still
     // made smaller for it only then.
     gate_ = std::make_shared<FrameGate>(periodUs_);
     counters_ = std::make_shared<StreamCounters>();
-    const bool gated =
-        jpeg || CapsForFourcc(mode->fourcc) != std::optional<std::string>(kOurLayout);
-    AddProbe(firstWork.get(), "sink", GST_PAD_PROBE_TYPE_BUFFER, &GateFrame,
-             GateProbe{gate_, gated, counters_});
-    AddProbe(sink.get(), "sink",
-             GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-             &FrameArrived, SinkProbe{gate_, gated, counters_});
+    const bool gated = jpeg || CapsForFourcc(mode.fourcc) != std::optional<std::string>(kOurLayout);
+    WatchFrames(firstWork.get(), sink.get(), gate_, gated, counters_);
+    return true;
+}
+
+void Driver::Launch() {
     bus_ = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
     WatchBus();
     stream_ = std::make_shared<int>(0);
-
     // Opening a device can take longer than a frame (a camera waking up), so
     // the pipeline starts on a thread of its own, which touches nothing but the
     // pipeline; a failure comes back through the bus like any error.
@@ -435,20 +244,19 @@ bool Driver::Start() {
                                                             gst_structure_new_empty(kStartFailed)));
         }
     });
-    problem_ = Problem::None;
-    delivered_ = false;
-    return true;
 }
 
 void Driver::Stop() {
     if (starter_.joinable()) {
         starter_.join();  // the state lock would make us wait for it anyway
     }
-    if (busWatch_) {
-        // Stop may run from the watch's own signal: it goes once that returns.
-        busWatch_->setEnabled(false);
-        busWatch_->deleteLater();
-        busWatch_ = nullptr;
+    if (QSocketNotifier* watch = std::exchange(busWatch_, nullptr)) {
+        watch->setEnabled(false);
+        if (polling_) {
+            watch->deleteLater();  // Stop runs from its own signal: it goes once that returns
+        } else {
+            delete watch;  // made in WatchBus
+        }
     }
     stream_.reset();  // the branches attached to it know it ended
     counters_.reset();
@@ -479,6 +287,7 @@ void Driver::WatchBus() {
 }
 
 void Driver::PollBus() {
+    const bool outer = !std::exchange(polling_, true);
     while (pipeline_) {  // Stop() ends it, the bus let go of with the pipeline
         gst::Message message = gst::Message::Adopt(gst_bus_pop_filtered(
             bus_.get(), GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS | GST_MESSAGE_WARNING |
@@ -489,6 +298,9 @@ void Driver::PollBus() {
         if (!HandleMessage(message.get())) {
             Stop();
         }
+    }
+    if (outer) {
+        polling_ = false;
     }
 }
 
@@ -527,149 +339,6 @@ bool Driver::HandleMessage(GstMessage* message) {
     // connection or Resume tries again; the connections counted stay counted.
     problem_ = delivered_ ? Problem::Lost : Problem::Failed;
     return false;
-}
-
-QImage Driver::Grab() {
-    if (!sink_) {
-        return QImage();
-    }
-    if (gate_) {
-        gate_->Grabbed(g_get_monotonic_time());
-    }
-    GstAppSink* sink = GST_APP_SINK(sink_.get());
-    gst::Sample sample = gst::Sample::Adopt(gst_app_sink_try_pull_sample(sink, 0));
-    if (!sample && latest_.isNull()) {
-        sample =
-            gst::Sample::Adopt(gst_app_sink_try_pull_sample(sink, GstClockTime(periodUs_) * 1000));
-    }
-    if (sample) {
-        const GstBuffer* buffer = gst_sample_get_buffer(sample.get());
-        const auto* reduced = buffer ? static_cast<const QImage*>(gst_mini_object_get_qdata(
-                                           GST_MINI_OBJECT_CAST(buffer), ReducedQuark()))
-                                     : nullptr;
-        QImage frame = Wrap(std::move(sample));
-        if (!frame.isNull()) {
-            latest_ = std::move(frame);
-            latestReduced_ = reduced ? *reduced : QImage();
-            delivered_ = true;
-        }
-    }
-    return latest_;
-}
-
-Driver::FrameCounts Driver::Counts() const {
-    if (!counters_) {
-        return {};
-    }
-    return {counters_->sent, counters_->delivered};
-}
-
-bool Driver::Playing(int waitMs) const {
-    if (!pipeline_) {
-        return false;
-    }
-    GstState state = GST_STATE_NULL;
-    gst_element_get_state(pipeline_.get(), &state, nullptr, GstClockTime(waitMs) * GST_MSECOND);
-    return state == GST_STATE_PLAYING;
-}
-
-bool Driver::ShareTimeLine(GstElement* pipeline) const {
-    if (!pipeline_ || !pipeline) {
-        return false;
-    }
-    gst::Clock clock = gst::Clock::Adopt(gst_pipeline_get_clock(GST_PIPELINE(pipeline_.get())));
-    if (!clock) {
-        return false;
-    }
-    gst_pipeline_use_clock(GST_PIPELINE(pipeline), clock.get());
-    gst_element_set_start_time(pipeline, GST_CLOCK_TIME_NONE);
-    gst_element_set_base_time(pipeline, gst_element_get_base_time(pipeline_.get()));
-    return true;
-}
-
-std::unique_ptr<Branch> Driver::AttachBranch(const GstAppSinkCallbacks& callbacks, gpointer data,
-                                             GstClockTime maxQueuedNs) {
-    GstElement* tee = encodedTee_ ? encodedTee_.get() : tee_.get();
-    if (!pipeline_ || !tee) {
-        return nullptr;
-    }
-    std::unique_ptr<Branch> branch(new Branch);  // its constructor is ours alone
-    branch->queue_ = gst::Make("queue");
-    branch->sink_ = gst::Make("appsink");
-    if (!branch->queue_ || !branch->sink_) {
-        qCDebug(lcVideocap) << "a branch needs queue and appsink";
-        return nullptr;
-    }
-    // The queue lets the live picture go on whatever the branch's sink does.
-    g_object_set(branch->queue_.get(), "max-size-buffers", 0u, "max-size-bytes", 0u,
-                 "max-size-time", guint64(maxQueuedNs), nullptr);
-    g_object_set(branch->sink_.get(), "sync", FALSE, "emit-signals", FALSE, "enable-last-sample",
-                 FALSE, nullptr);
-    GstAppSinkCallbacks copy = callbacks;
-    gst_app_sink_set_callbacks(GST_APP_SINK(branch->sink_.get()), &copy, data, nullptr);
-
-    branch->pipeline_ = pipeline_;
-    branch->tee_ = gst::Element::Ref(tee);
-    branch->stream_ = stream_;
-    gst_bin_add_many(GST_BIN(pipeline_.get()), branch->queue_.get(), branch->sink_.get(), nullptr);
-    gst_element_link(branch->queue_.get(), branch->sink_.get());
-    gst_element_sync_state_with_parent(branch->sink_.get());
-    gst_element_sync_state_with_parent(branch->queue_.get());
-    if (!encodedTee_) {
-        // Before the first frame comes through: every converted one is taken.
-        branch->gate_ = gate_;
-        gate_->RecordingBegins();
-    }
-    branch->teePad_ = gst::Pad::Adopt(gst_element_request_pad_simple(tee, "src_%u"));
-    gst::Pad queuePad = gst::Pad::Adopt(gst_element_get_static_pad(branch->queue_.get(), "sink"));
-    if (!branch->teePad_ ||
-        gst_pad_link(branch->teePad_.get(), queuePad.get()) != GST_PAD_LINK_OK) {
-        qCDebug(lcVideocap) << "a branch could not be linked to" << Name().c_str();
-        return nullptr;  // it takes itself out again
-    }
-    return branch;
-}
-
-QImage Driver::Wrap(gst::Sample sample) {
-    GstBuffer* buffer = gst_sample_get_buffer(sample.get());
-    GstCaps* caps = gst_sample_get_caps(sample.get());
-    if (!buffer || !caps) {
-        return QImage();
-    }
-    if (caps != frameCaps_.get()) {
-        frameCaps_.Reset();
-        GstVideoInfo info;
-        if (!gst_video_info_from_caps(&info, caps) ||
-            GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_BGRx) {
-            return QImage();
-        }
-        frameLayout_ = {GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info),
-                        GST_VIDEO_INFO_PLANE_STRIDE(&info, 0),
-                        GST_VIDEO_INFO_PLANE_OFFSET(&info, 0)};
-        frameCaps_ = gst::Caps::Ref(caps);
-    }
-    int stride = frameLayout_.stride;
-    gsize offset = frameLayout_.offset;
-    if (GstVideoMeta* meta = gst_buffer_get_video_meta(buffer)) {
-        stride = meta->stride[0];
-        offset = meta->offset[0];
-    }
-    auto frame = std::make_unique<MappedFrame>();
-    if (!gst_buffer_map(buffer, &frame->map, GST_MAP_READ)) {
-        return QImage();
-    }
-    const int width = frameLayout_.width;
-    const int height = frameLayout_.height;
-    if (width <= 0 || height <= 0 ||
-        offset + gsize(stride) * gsize(height - 1) + gsize(width) * 4 > frame->map.size) {
-        gst_buffer_unmap(buffer, &frame->map);
-        return QImage();
-    }
-    const uchar* pixels = frame->map.data + offset;
-    frame->sample = std::move(sample);
-    QImage image(pixels, width, height, stride, QImage::Format_RGB32, &ReleaseFrame,
-                 frame.release());
-    return copyFrames_ ? image.copy() : image;
 }
 
 }  // namespace platform::videocap

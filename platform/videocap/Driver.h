@@ -40,8 +40,10 @@ public:
 
     // Why the source does not stream, after a connection failed or a stream
     // ended by itself.
-    enum class Problem { None, Missing, Busy, Unsupported, Lost, Failed };
+    enum class Problem { None, Missing, Busy, Unsupported, MissingElements, Lost, Failed };
     Problem LastProblem() const { return problem_; }
+    // The GStreamer elements the last start lacked (MissingElements), by name.
+    const std::vector<std::string>& MissingElements() const { return missing_; }
 
     // Counts one connection more; the first one starts the stream, as does any
     // connection while a stream that failed lies stopped. False (and nothing
@@ -145,6 +147,11 @@ protected:
 private:
     void RestoreChoices();
     bool Start();
+    std::vector<const char*> FactoriesFor(const VideoMode& mode) const;
+    // Makes the stream's pipeline, stopped; false when it cannot be put together.
+    bool Build(const VideoMode& mode);
+    // Watches the stream and takes it to PLAYING.
+    void Launch();
     void Stop();
     void WatchBus();
     void PollBus();
@@ -154,6 +161,7 @@ private:
 
     int connections_ = 0;
     Problem problem_ = Problem::None;
+    std::vector<std::string> missing_;
     bool restored_ = false;
     std::optional<VideoMode> chosen_;
     int copyDepth_ = 32;
@@ -164,6 +172,7 @@ private:
     gst::Element sink_;
     gst::Bus bus_;
     QSocketNotifier* busWatch_ = nullptr;  // on the bus's descriptor; ours, see Stop
+    bool polling_ = false;                 // PollBus runs
     std::thread starter_;                  // takes the pipeline to PLAYING
     // Stands for the running stream: the branches attached to it hold it weakly.
     std::shared_ptr<const void> stream_;

@@ -228,6 +228,16 @@ Registry* TheRegistry() {
     std::unique_ptr<Registry>& registry = TheHolder().registry;
     if (!registry) {
         registry = std::make_unique<Registry>();
+        // The drivers and the device watch live on the application's thread and
+        // use its event loop: they go with the application, not after it.
+        static bool tornDownWithTheApplication = false;
+        if (!tornDownWithTheApplication && QCoreApplication::instance()) {
+            tornDownWithTheApplication = true;
+            qAddPostRoutine([] {
+                g_gone = true;
+                TheHolder().registry.reset();
+            });
+        }
     }
     return registry.get();
 }

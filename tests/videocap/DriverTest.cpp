@@ -45,6 +45,14 @@ protected:
     }
 };
 
+// A camera whose frames need an element this system lacks.
+class CameraNeedingAMissingPlugin : public JpegCamera {
+protected:
+    std::vector<const char*> SourceFactories() const override {
+        return {"videotestsrc", "no-such-element-here", "capsfilter"};
+    }
+};
+
 QImage GrabSoon(Driver& driver) {
     QElapsedTimer clock;
     clock.start();
@@ -69,6 +77,14 @@ TEST(Driver, DecodesJpegFrames) {
     EXPECT_GT(qGray(frame.pixel(10, 10)), 150);
     camera.Disconnect();
     EXPECT_FALSE(camera.Streaming());
+}
+
+TEST(Driver, NamesTheElementsItLacks) {
+    CameraNeedingAMissingPlugin camera;
+    EXPECT_FALSE(camera.Connect());
+    EXPECT_EQ(camera.LastProblem(), Driver::Problem::MissingElements);
+    EXPECT_EQ(camera.MissingElements(), std::vector<std::string>{"no-such-element-here"});
+    EXPECT_EQ(camera.Connections(), 0);
 }
 
 // Lets the stream run for a while, grabbing as the picture does.
