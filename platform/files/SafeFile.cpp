@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <random>
 #include <utility>
 
@@ -34,10 +33,6 @@ std::pair<std::string, std::string> Split(const std::string& path) {
 constexpr std::string_view kMark = ".unfinished-";
 constexpr std::string_view kEnd = ".tmp";
 constexpr std::size_t kSuffixLength = 8;
-// A file of ours no one has written to for this long, and no one holds, was
-// left by a process that ended before it could finish or remove it.
-constexpr std::time_t kAbandonedAfterSeconds = 60;
-
 bool IsSuffixLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
@@ -76,9 +71,10 @@ void RemoveIfAbandoned(int folder, const char* name) {
     }
     struct stat opened;
     struct stat named;
+    // A file of ours that no one holds was left by a process that ended before
+    // it could finish or remove it: a writer holds its lock while it lives.
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
-        std::time(nullptr) - opened.st_mtime > kAbandonedAfterSeconds && Lock(fd) &&
-        ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        Lock(fd) && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
         qCDebug(lcFiles, "removing %s, left unfinished", name);
         ::unlinkat(folder, name, 0);

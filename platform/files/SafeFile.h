@@ -63,7 +63,7 @@ private:
 
 // Removes the files that SafeFiles of ended processes left in `folder` (a
 // Windows-style or native path): files of this user with the new files' form
-// of name, that no one has locked and no one has written to for a minute.
+// of name that no one holds locked, however recently they were written.
 // Any other file, however much its name looks like a target's, stays.
 void RemoveAbandonedFiles(std::string_view folder);
 

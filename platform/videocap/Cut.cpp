@@ -48,7 +48,7 @@ Cut::Frame Cut::OnFrame(GstClockTime pts, GstClockTime period) {
     return f;
 }
 
-Cut::Ending Cut::EndVideo() {
+Cut::Ending Cut::EndVideo(Until until) {
     Ending e;
     if (videoDone_) {
         return e;
@@ -57,8 +57,10 @@ Cut::Ending Cut::EndVideo() {
     e.ended = true;
     if (t0_ && nextSlot_ > 0) {
         const GstClockTime upTo = std::max(videoEnd_, soundEnd_);
-        const auto total =
-            std::min(Slots(), std::int64_t(gst_util_uint64_scale_ceil(upTo - *t0_, 1, period_)));
+        const std::int64_t soFar = gst_util_uint64_scale_ceil(upTo - *t0_, 1, period_);
+        const auto total = until == Until::End && end_ != GST_CLOCK_TIME_NONE
+                               ? Slots()
+                               : std::min(Slots(), std::int64_t(soFar));
         e.slot = nextSlot_;
         e.repeats = std::max<std::int64_t>(0, total - nextSlot_);
         Fill(nextSlot_ + e.repeats);
@@ -99,6 +101,33 @@ Cut::Sound Cut::OnSound(GstClockTime pts, std::int64_t samples) {
     written_ += s.count;
     soundEnd_ = t0 + gst_util_uint64_scale(written_, GST_SECOND, rate_);
     return s;
+}
+
+Cut::Sound Cut::EndSound() {
+    Sound s;
+    if (!sound_ || soundDone_) {
+        return s;
+    }
+    soundDone_ = true;
+    s.last = true;
+    if (!t0_) {
+        return s;
+    }
+    const GstClockTime t0 = *t0_;
+    end_ = std::min(end_, std::max(videoEnd_, soundEnd_));
+    const auto target = std::int64_t(gst_util_uint64_scale_round(end_ - t0, rate_, GST_SECOND));
+    s.count = std::max<std::int64_t>(0, target - written_);
+    s.pts = gst_util_uint64_scale(written_, GST_SECOND, rate_);
+    written_ += s.count;
+    soundEnd_ = t0 + gst_util_uint64_scale(written_, GST_SECOND, rate_);
+    return s;
+}
+
+std::optional<GstClockTime> Cut::Length() const {
+    if (!t0_ || end_ == GST_CLOCK_TIME_NONE) {
+        return std::nullopt;
+    }
+    return end_ - *t0_;
 }
 
 void Cut::Stop() {

@@ -33,16 +33,18 @@ public:
     // For a frame at `pts`; `period` is the mode's.
     Frame OnFrame(GstClockTime pts, GstClockTime period);
 
-    // The camera stopped sending: the movie ends with its last frame, which
-    // fills the picture up to what the sound has already recorded, so that
-    // both end together. The slots to fill, from `slot` on; none when the
-    // picture had ended already.
+    // The camera stopped sending. Gone: the movie ends with its last frame,
+    // which fills the picture up to what the sound has already recorded, so
+    // that both end together. Silent past the movie's end (a stall that
+    // outlasts it): the last frame fills every slot to the end. The slots to
+    // fill, from `slot` on; none when the picture had ended already.
     struct Ending {
         bool ended = false;
         std::int64_t slot = 0;
         std::int64_t repeats = 0;
     };
-    Ending EndVideo();
+    enum class Until { SoundSoFar, End };
+    Ending EndVideo(Until until = Until::SoundSoFar);
 
     struct Sound {
         std::int64_t skip = 0;   // samples to leave out at the front
@@ -55,6 +57,10 @@ public:
     // For `samples` sound samples from `pts`. Keeps nothing before the movie
     // has started (call OnSoundBegins first).
     Sound OnSound(GstClockTime pts, std::int64_t samples);
+    // The microphone stopped sending: the movie ends where its picture or its
+    // sound has got to, whichever is further; the sound is silence from where
+    // it stopped up to there. The silent samples to write (`count` at `pts`).
+    Sound EndSound();
 
     // Ends both streams at what has been recorded so far (at least one frame);
     // before the start, the movie will be one frame long.
@@ -67,6 +73,8 @@ public:
     bool VideoDone() const { return videoDone_; }
     bool SoundDone() const { return !sound_ || soundDone_; }
     double Seconds() const;  // of pictures recorded so far
+    // How long the movie will be, as far as that is known yet.
+    std::optional<GstClockTime> Length() const;
     std::int64_t Frames() const { return frames_; }
     std::int64_t Samples() const { return written_; }
 

@@ -96,25 +96,23 @@ TEST(SafeFile, WhatAnEndedProcessLeftGoesAndNothingElse) {
     for (const std::string& name : folder.Names()) {
         Age(folder / name, 120);
     }
-    // Written to half a minute ago: perhaps still being written.
+    // Left a moment ago by a process that no longer holds it: its lock is free.
     const std::string recent = ".snap.bmp.unfinished-0123abcd.tmp";
     WriteFile(folder / recent, "half a pic");
-    Age(folder / recent, 30);
 
     RemoveAbandonedFiles(folder.Path());
     Names expected = others;
-    expected.insert(expected.end(), {held, linked, recent});
+    expected.insert(expected.end(), {held, linked});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(folder.Names(), expected);
     EXPECT_EQ(ReadFile(elsewhere / "target"), "elsewhere");
 
     // Every new file clears its folder first; the one that still runs commits.
-    Age(folder / recent, 120);
+    WriteFile(folder / recent, "half a pic");
     ASSERT_TRUE(running.Commit());
     SafeFile next = SafeFile::Create(folder / "snap.bmp");
     ASSERT_TRUE(next.IsOpen());
     next.Discard();
-    expected.erase(std::find(expected.begin(), expected.end(), recent));
     expected.erase(std::find(expected.begin(), expected.end(), held));
     expected.push_back("pic.bmp");
     std::sort(expected.begin(), expected.end());

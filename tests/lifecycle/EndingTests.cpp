@@ -173,6 +173,9 @@ TEST(EndRequests, ARecordingEndsAsEscEndsItTheMovieIsKeptAndTheStatusSaysWhy) {
 TEST(EndRequests, WhatAKilledRunLeftGoesAtTheNextStartButNotWhatARunningOneHolds) {
     Folders folders;
     folders.Write("MyVideo.avi", "the old movie");
+    // A file another program is writing (this one, meanwhile).
+    platform::SafeFile held = platform::SafeFile::Create((folders.drive / "pic.bmp").string());
+    ASSERT_TRUE(held.Write("half a pic", 10));
     fs::path left;
     {
         Program killed(folders.drive, 20);
@@ -183,9 +186,7 @@ TEST(EndRequests, WhatAKilledRunLeftGoesAtTheNextStartButNotWhatARunningOneHolds
         ASSERT_NE(killed.Wait(10s), -1);
     }
     ASSERT_TRUE(fs::exists(left)) << "nothing was left to clear away";
-    // A file another program is writing, and files only named like ours.
-    platform::SafeFile held = platform::SafeFile::Create((folders.drive / "pic.bmp").string());
-    ASSERT_TRUE(held.Write("half a pic", 10));
+    // Files only named like ours.
     const std::vector<std::string> others = {".MyVideo.avi.tmp", "MyVideo.avi~"};
     for (const std::string& name : others) {
         folders.Write(name, "someone's");

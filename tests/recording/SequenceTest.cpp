@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <random>
 #include <set>
 
 #include "Movie.h"
@@ -20,6 +24,7 @@
 #include "platform/videocap/Driver.h"
 #include "platform/videocap/Sequence.h"
 #include "platform/videocap/TestPattern.h"
+#include "tests/sound/PulseFixture.h"
 
 using namespace platform;
 using namespace testing_recording;
@@ -448,6 +453,254 @@ TEST_F(SequenceTest, ACameraThatFallsBehindStillFillsTheTimeAsked) {
         repeats += sums[i] == sums[i - 1];
     }
     EXPECT_NEAR(repeats, 30, 2);
+}
+
+// Frames that cannot go into a movie, and a camera that pauses: a slot
+// without a usable frame repeats the frame before, and the movie lasts what
+// was asked, a success.
+class FaultyCamera : public videocap::TestPatternDriver {
+public:
+    enum class Fault { Stalls, SendsBadJpeg };
+    explicit FaultyCamera(Fault fault) : fault_(fault) {}
+
+    std::vector<videocap::PixelFormat> Formats() override {
+        if (fault_ == Fault::Stalls) {
+            return TestPatternDriver::Formats();
+        }
+        return {{videocap::Fourcc('M', 'J', 'P', 'G'), "Motion-JPEG", {{320, 240, {{30, 1}}}}}};
+    }
+
+protected:
+    std::vector<const char*> SourceFactories() const override {
+        auto f = TestPatternDriver::SourceFactories();
+        f.push_back("jpegenc");
+        return f;
+    }
+    std::vector<gst::Element> MakeSource(const videocap::VideoMode& mode) override {
+        auto chain = TestPatternDriver::MakeSource(mode);
+        if (fault_ == Fault::SendsBadJpeg) {
+            chain.push_back(gst::Make("jpegenc"));
+        }
+        gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(chain.back().get(), "src"));
+        gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_BUFFER, &FaultyCamera::Spoil, this,
+                          nullptr);
+        return chain;
+    }
+
+private:
+    static GstPadProbeReturn Spoil(GstPad*, GstPadProbeInfo* info, gpointer self) {
+        auto* camera = static_cast<FaultyCamera*>(self);
+        const int n = camera->sent_++;
+        if (camera->fault_ == Fault::Stalls) {
+            // Two and a half seconds without a frame, from the second on.
+            return n >= 30 && n < 105 ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
+        }
+        // Every third frame is spoilt: random bytes, cut short, or empty.
+        if (n % 3 != 2) {
+            return GST_PAD_PROBE_OK;
+        }
+        GstBuffer* good = GST_PAD_PROBE_INFO_BUFFER(info);
+        GstBuffer* bad = nullptr;
+        switch (n / 3 % 3) {
+            case 0: {
+                std::vector<guint8> noise(4000);
+                std::mt19937 random(n);
+                for (guint8& b : noise) {
+                    b = guint8(random());
+                }
+                bad = gst_buffer_new_memdup(noise.data(), noise.size());
+                break;
+            }
+            case 1:
+                bad = gst_buffer_copy_region(good, GST_BUFFER_COPY_ALL, 0,
+                                             gst_buffer_get_size(good) / 2);
+                break;
+            default:
+                bad = gst_buffer_new();
+                gst_buffer_copy_into(bad, good, GST_BUFFER_COPY_METADATA, 0, 0);
+                break;
+        }
+        GST_BUFFER_PTS(bad) = GST_BUFFER_PTS(good);
+        GST_BUFFER_DURATION(bad) = GST_BUFFER_DURATION(good);
+        gst_buffer_unref(good);
+        GST_PAD_PROBE_INFO_DATA(info) = bad;
+        return GST_PAD_PROBE_OK;
+    }
+
+    const Fault fault_;
+    std::atomic<int> sent_ = 0;
+};
+
+TEST_F(SequenceTest, StallsAndBadFramesAreFilledWithTheFrameBefore) {
+    const struct {
+        const char* name;
+        FaultyCamera::Fault fault;
+    } rows[] = {
+        {"a camera that sends nothing for two and a half seconds", FaultyCamera::Fault::Stalls},
+        {"a third of the JPEG frames spoilt", FaultyCamera::Fault::SendsBadJpeg},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FaultyCamera camera(row.fault);
+        const auto outcome = RecordFrom(camera, 4, true);
+        ASSERT_TRUE(outcome) << outcome.sentence;
+        ExpectMovie(drive_.Path("MyVideo.avi"), 4.0, 30.0, 44100);
+        // Every picture in the movie decodes.
+        EXPECT_EQ(
+            Tool("ffmpeg", {"-v", "error", "-i", drive_.Path("MyVideo.avi"), "-f", "null", "-"}),
+            QByteArray());
+    }
+}
+
+// A microphone whose server goes away (its stream ends) or hangs (its thread
+// never comes back) midway: the movie of what was recorded is kept, its sound
+// as long as its picture, and the recording says the microphone stopped.
+class MicrophoneGate {
+public:
+    void Hold() {
+        std::unique_lock lock(m_);
+        cv_.wait(lock, [this] { return open_; });
+    }
+    void Open() {
+        std::lock_guard lock(m_);
+        open_ = true;
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool open_ = false;
+};
+
+class FailingMicrophoneCamera : public videocap::TestPatternDriver {
+public:
+    enum class Fault { Ends, Hangs };
+    FailingMicrophoneCamera(Fault fault, std::shared_ptr<MicrophoneGate> gate)
+        : fault_(fault), gate_(std::move(gate)) {}
+
+    gst::Element MakeAudioSource() const override {
+        gst::Element source = gst::Make("audiotestsrc");
+        g_object_set(source.get(), "is-live", TRUE, "samplesperbuffer", 441, nullptr);
+        if (fault_ == Fault::Ends) {
+            g_object_set(source.get(), "num-buffers", 100, nullptr);  // a second
+            return source;
+        }
+        gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(source.get(), "src"));
+        // Held by the test's gate, which outlives the microphone's pipeline.
+        auto* state = new std::pair<std::shared_ptr<MicrophoneGate>, int>(gate_, 0);
+        gst_pad_add_probe(
+            pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad*, GstPadProbeInfo*, gpointer data) {
+                auto* s = static_cast<std::pair<std::shared_ptr<MicrophoneGate>, int>*>(data);
+                if (++s->second > 100) {
+                    s->first->Hold();
+                }
+                return GST_PAD_PROBE_OK;
+            },
+            state,
+            [](gpointer data) {
+                delete static_cast<std::pair<std::shared_ptr<MicrophoneGate>, int>*>(data);
+            });
+        return source;
+    }
+
+private:
+    const Fault fault_;
+    std::shared_ptr<MicrophoneGate> gate_;
+};
+
+TEST_F(SequenceTest, AMicrophoneLostMidwayKeepsTheMovieOfWhatWasRecorded) {
+    const std::string where = drive_.Path("MyVideo.avi").toStdString();
+    for (const auto fault :
+         {FailingMicrophoneCamera::Fault::Ends, FailingMicrophoneCamera::Fault::Hangs}) {
+        SCOPED_TRACE(fault == FailingMicrophoneCamera::Fault::Ends ? "ends" : "hangs");
+        drive_.Write("MyVideo.avi", "the old movie");
+        auto gate = std::make_shared<MicrophoneGate>();
+        FailingMicrophoneCamera camera(fault, gate);
+        const auto outcome = RecordFrom(camera, 6, true);
+        gate->Open();
+        EXPECT_EQ(outcome.error, videocap::SequenceError::MicrophoneLost);
+        EXPECT_EQ(outcome.sentence,
+                  "Could not record " + where + ": the microphone stopped during the recording.");
+        std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
+        ASSERT_TRUE(movie && movie->video && movie->audio);
+        EXPECT_GT(movie->video->duration, 0.5);
+        EXPECT_LT(movie->video->duration, 5.5);
+        EXPECT_NEAR(movie->audio->duration, movie->video->duration, 1.0 / 30);
+    }
+}
+
+// A sound server that takes the connection and never answers: the recording
+// says there is no microphone, and the window's thread is never held for it.
+TEST_F(SequenceTest, AHungSoundServerNeverHoldsTheWindow) {
+    TempFolder dir;
+    vtest::SilentServer server(dir / "native");
+    ASSERT_TRUE(server.Listening());
+    class HungServerCamera : public videocap::TestPatternDriver {
+    public:
+        explicit HungServerCamera(std::string server) : server_(std::move(server)) {}
+        gst::Element MakeAudioSource() const override {
+            gst::Element source = gst::Make("pulsesrc");
+            if (source) {
+                g_object_set(source.get(), "server", server_.c_str(), nullptr);
+            }
+            return source;
+        }
+
+    private:
+        std::string server_;
+    } camera("unix:" + (dir / "native"));
+    drive_.Write("MyVideo.avi", "the old movie");
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10);
+    const auto outcome = RecordFrom(camera, 2, true);
+    EXPECT_EQ(outcome.error, videocap::SequenceError::NoMicrophone);
+    EXPECT_EQ(drive_.Read("MyVideo.avi"), "the old movie");
+    EXPECT_GT(ticks, 0) << "the window's thread waited for the sound server";
+}
+
+// The process ends during a recording (the toolkit does so when the display
+// goes away): the movie of what was recorded is finished and kept first.
+TEST_F(SequenceTest, AProcessThatEndsMidwayKeepsTheMovie) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child runs this test anew, with a drive of its own: it records into
+    // the parent's folder, named here before it starts.
+    constexpr const char* kFolder = "VISTREL_TEST_MOVIE_FOLDER";
+    setenv(kFolder, QFileInfo(drive_.Path("MyVideo.avi")).absolutePath().toLocal8Bit(), 0);
+    const QString folder = QString::fromLocal8Bit(getenv(kFolder));
+    const QString path = folder + "/MyVideo.avi";
+    EXPECT_EXIT(
+        {
+            // Ends the process once the movie has a second of pictures.
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&folder] {
+                for (const QFileInfo& f : QDir(folder).entryInfoList({".MyVideo.avi.unfinished-*"},
+                                                                     QDir::Hidden | QDir::Files)) {
+                    if (f.size() > 200'000) {
+                        std::exit(1);
+                    }
+                }
+            });
+            watch.start(20);
+            CAPTUREPARMS parms;
+            parms.fLimitEnabled = 1;
+            parms.wTimeLimit = 20;
+            parms.fCaptureAudio = 1;
+            videocap::Driver& camera = *DriverAt(0);
+            camera.Connect();
+            videocap::Sequence(&camera, parms, path.toStdString(), nullptr).Run();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "");
+    std::optional<Movie> movie = Probe(path);
+    ASSERT_TRUE(movie && movie->video && movie->audio) << "no movie was kept";
+    EXPECT_GT(movie->video->duration, 0.5);
+    EXPECT_LT(movie->video->duration, 19.0);
+    EXPECT_NEAR(movie->audio->duration, movie->video->duration, 1.0 / 30);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"MyVideo.avi"});
 }
 
 }  // namespace

@@ -19,13 +19,22 @@ GstClockTime Ms(int ms) {
 }
 
 struct Step {
-    enum Kind { Frame, SoundBegins, Sound, Stop, CameraLost } kind;
+    enum Kind {
+        Frame,
+        SoundBegins,
+        Sound,
+        Stop,
+        CameraLost,
+        CameraSilentToTheEnd,
+        MicrophoneLost
+    } kind;
     int ms = 0;       // the buffer's time
     int samples = 0;  // how many a sound buffer holds
     // What the cut answers. A frame: keep it, after `repeats` writes of the
     // one before from `slot` on, and whether the picture ends. Sound: skip and
     // count samples, at `at` ms of the movie, and whether the sound ends. A
-    // lost camera: the last frame `repeats` times more from `slot` on.
+    // lost or silent camera: the last frame `repeats` times more from `slot`
+    // on. A lost microphone: `count` silent samples at `at` ms.
     bool keep = false;
     std::int64_t repeats = 0;
     std::int64_t slot = 0;
@@ -135,6 +144,41 @@ TEST(Cut, KeepsWholeFramesInSlotsAndSoundToTheSampleFromTheFirstSharedMoment) {
          },
          5,
          500},
+        {"a camera silent past the end: its last frame fills the movie to its length",
+         true,
+         1000,
+         {
+             {.kind = S::SoundBegins, .ms = 0},
+             {.kind = S::Frame, .ms = 0, .keep = true},
+             {.kind = S::Frame, .ms = 100, .keep = true, .slot = 1},
+             {.kind = S::Sound, .ms = 0, .samples = 1000, .count = 1000, .last = true},
+             {.kind = S::CameraSilentToTheEnd, .repeats = 8, .slot = 2},
+         },
+         10,
+         1000},
+        {"a stall within the movie: the frames missed repeat the one before",
+         false,
+         1000,
+         {
+             {.kind = S::Frame, .ms = 0, .keep = true},
+             {.kind = S::Frame, .ms = 600, .keep = true, .repeats = 5, .slot = 1},
+             {.kind = S::Frame, .ms = 1000, .repeats = 3, .slot = 7, .last = true},
+         },
+         10,
+         0},
+        {"a microphone lost midway: silence up to the picture, and both end there",
+         true,
+         5000,
+         {
+             {.kind = S::SoundBegins, .ms = 0},
+             {.kind = S::Frame, .ms = 0, .keep = true},
+             {.kind = S::Sound, .ms = 0, .samples = 250, .count = 250},
+             {.kind = S::Frame, .ms = 300, .keep = true, .repeats = 2, .slot = 1},
+             {.kind = S::MicrophoneLost, .count = 150, .at = 250, .last = true},
+             {.kind = S::Frame, .ms = 400, .slot = 4, .last = true},
+         },
+         4,
+         400},
         {"sound that never starts holds the movie back",
          true,
          1000,
@@ -183,8 +227,17 @@ TEST(Cut, KeepsWholeFramesInSlotsAndSoundToTheSampleFromTheFirstSharedMoment) {
                 case Step::Stop:
                     cut.Stop();
                     break;
-                case Step::CameraLost: {
-                    const Cut::Ending e = cut.EndVideo();
+                case Step::MicrophoneLost: {
+                    const Cut::Sound s = cut.EndSound();
+                    EXPECT_EQ(s.count, step.count);
+                    EXPECT_EQ(s.pts, Ms(step.at));
+                    EXPECT_EQ(s.last, step.last);
+                    break;
+                }
+                case Step::CameraLost:
+                case Step::CameraSilentToTheEnd: {
+                    const Cut::Ending e = cut.EndVideo(
+                        step.kind == Step::CameraLost ? Cut::Until::SoundSoFar : Cut::Until::End);
                     EXPECT_TRUE(e.ended);
                     EXPECT_EQ(e.repeats, step.repeats);
                     EXPECT_EQ(e.slot, step.slot);
