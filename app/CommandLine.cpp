@@ -25,7 +25,7 @@ void PrintUsage(std::FILE* out) {
         "                      such as /dev/video2\n"
         "  --drive X=DIR       map drive letter X to the folder DIR (drive C: is your home\n"
         "                      folder unless this or VISTREL_DRIVE_C names another)\n"
-        "  --help              show this help and exit\n"
+        "  --help, -h          show this help and exit\n"
         "  --version           show the version and exit\n",
         out);
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Paths.h"
+#include "Trash.h"
 #include "platform/trace/Trace.h"
 
 namespace platform {
@@ -190,9 +191,13 @@ bool SafeFile::Commit() {
     if (::close(fd) != 0) {
         return Fail(errno);
     }
+    // The file replaced goes to the user's trash: linked there first, so that
+    // the name holds the old file or the new one at every moment.
+    TrashLink replaced = TrashLink::Make(where_);
     if (::rename(temporary_.c_str(), where_.c_str()) != 0) {
-        return Fail(errno);
+        return Fail(errno);  // and the trash lets go of the old file again
     }
+    replaced.Keep();
     temporary_.clear();
     return true;
 }

@@ -6,6 +6,8 @@
 // target. Until then an existing file of that name is untouched, and a file
 // that is not committed leaves nothing behind. The rename itself is not
 // flushed: after a crash the folder holds the old file or the new one, whole.
+// The file a commit replaces goes to the user's trash (see Trash.h), linked
+// there before the rename; where its volume has no trash, it is replaced.
 //
 // The new file is named ".<target>.unfinished-<8 random letters>.tmp" and
 // locked for as long as it is open. When a process ends before it could

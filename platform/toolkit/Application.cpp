@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "Accessible.h"
 #include "FocusRing.h"
 #include "Host.h"
 #include "Resources.h"
@@ -374,6 +375,7 @@ void PrepareToolkit() {
     QApplication::setQuitOnLastWindowClosed(false);
     ShowKeyboardFocus();
     InstallMessageHook();
+    InstallAccessibility();
 }
 
 int MessageBox(Window* owner, std::string_view text, std::string_view caption, UINT) {

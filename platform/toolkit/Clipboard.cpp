@@ -158,7 +158,21 @@ public:
         offer_ = offer;
         clipboard_->setMimeData(offer);  // the clipboard owns it from now on
         LearnOwnWindow();
+        if (!Owns()) {
+            // A desktop clipboard may refuse content (Wayland without a seat
+            // keeps nothing and frees nothing): the offer holds no frame then.
+            // Content the program copies by itself waits for a change.
+            offer->Replace(QImage(), transient);
+            if (!refused_) {
+                qCDebug(lcClipboard) << "clipboard: the desktop clipboard refused the picture;"
+                                     << "live pictures wait until it changes";
+            }
+            refused_ = true;
+        }
     }
+
+    // The desktop clipboard refused the last offer and has not changed since.
+    bool Refused() const { return refused_; }
 
     // Transient content is not handed to a clipboard manager when the
     // program ends (which Qt would wait for): it is taken off the desktop.
@@ -200,6 +214,7 @@ private:
     }
 
     void OnQtChange() {
+        refused_ = false;
         if (watch_) {
             AdoptReportedOwner();  // Qt may only now have seen that it lost the selection
         } else if (!Owns()) {
@@ -247,6 +262,7 @@ private:
     }
 
     void OnOwner(xcb::ClipboardWatch::Owner owner) {
+        refused_ = false;
         owner_ = owner;
         known_ = true;
         AdoptReportedOwner();
@@ -300,6 +316,7 @@ private:
     QClipboard* clipboard_;
     QPointer<OfferedPicture> offer_;
     bool oursHeld_ = false;
+    bool refused_ = false;
     HBitmap ours_;
     Foreign foreign_;
 
@@ -373,7 +390,7 @@ bool SetClipboardData(UINT format, const HBitmap& bitmap) {
     board->Hold(bitmap);
     if (g_sharing == DesktopSharing::TakeOver) {
         board->Offer(bitmap.Image(), false, true);
-    } else if (board->Unclaimed()) {
+    } else if (!board->Refused() && board->Unclaimed()) {
         board->Offer(bitmap.Image(), true, false);
     }
     return true;

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstring>
 
+#include "Accessible.h"
 #include "Dialog.h"
 #include "Host.h"
 #include "Resources.h"
@@ -252,10 +253,14 @@ private:
         return Clamp(position_);
     }
     void SetPosition(int value) {
+        const int old = Position();
         position_ = Clamp(value);
         if ((Style() & UDS_SETBUDDYINT) && buddy_) {
             std::string text = std::to_string(position_);
             buddy_->SendMessage(WM_SETTEXT, 0, LPARAM(text.c_str()));
+        }
+        if (position_ != old) {
+            SpinValueChanged(Widget(), position_);
         }
     }
     std::string BuddyText() const {
@@ -303,7 +308,7 @@ std::unique_ptr<Window> CreateControl(const ControlTemplate& t, Dialog* dialog, 
             break;
         }
         case ControlKind::Text: {
-            auto* l = new QLabel(text, parent);
+            auto* l = new QLabel(parent);  // its text once it is described
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(true);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -344,6 +349,11 @@ std::unique_ptr<Window> CreateControl(const ControlTemplate& t, Dialog* dialog, 
             control = std::make_unique<TextControl>(l, dialog, t.id, t.style);
             break;
         }
+    }
+
+    DescribeControl(t, widget, previous ? previous->Widget() : nullptr);
+    if (t.kind == ControlKind::Text) {
+        static_cast<QLabel*>(widget)->setText(text);
     }
 
     QRect geometry(px.left, px.top, px.Width(), px.Height());

@@ -31,6 +31,7 @@
 #include "platform/videocap/V4l2.h"
 #include "res/Resources.h"
 #include "snapshot/SaveDlg.h"
+#include "tests/common/OwnDataHome.h"
 #include "tests/common/ProgramSetUp.h"
 #include "tests/videocap/Helpers.h"
 
@@ -39,6 +40,9 @@ using testing_videocap::WhenModal;
 using videocap::DriverAt;
 
 namespace {
+
+// What the tests replace goes to a trash of their own.
+const bool kOwnDataHome = UseOwnDataHome();
 
 class TestApp : public Application {
 public:

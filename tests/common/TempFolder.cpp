@@ -46,6 +46,11 @@ void WriteFile(const std::string& path, const std::string& content) {
 }
 
 std::string MountTmpfs(const std::string& folder, const std::string& options) {
+    return MountFileSystem(folder, "tmpfs", options);
+}
+
+std::string MountFileSystem(const std::string& folder, const std::string& type,
+                            const std::string& options) {
     if (::geteuid() != 0) {
         return "mounting a small file system needs root";
     }
@@ -59,8 +64,8 @@ std::string MountTmpfs(const std::string& folder, const std::string& options) {
         }
         unshared = true;
     }
-    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
-        return std::string("cannot mount tmpfs: ") + std::strerror(errno);
+    if (::mount(type.c_str(), folder.c_str(), type.c_str(), 0, options.c_str()) != 0) {
+        return "cannot mount " + type + ": " + std::strerror(errno);
     }
     return {};
 }

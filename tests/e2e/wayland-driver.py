@@ -194,6 +194,14 @@ try:
     except subprocess.TimeoutExpired:
         status = None
     check(status == 0, "EXIT ends the program with status 0 (status %s)" % status)
+
+    # Without a seat the compositor's clipboard takes nothing: the live
+    # frames are not offered to it again and again (Qt would warn of each).
+    log.flush()
+    with open(os.path.join(shots, "vistrel.log")) as output:
+        refused = sum("no wl_seats" in line for line in output)
+    check(refused <= 2, "the clipboard without a seat is offered a live frame once and the "
+          "snapshot once, not every frame (%d refusals logged)" % refused)
 finally:
     if program.poll() is None:
         program.kill()

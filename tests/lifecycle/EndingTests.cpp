@@ -29,10 +29,14 @@
 #include "platform/toolkit/Application.h"
 #include "recording/TimeDlg.h"
 #include "res/resource.h"
+#include "tests/common/OwnDataHome.h"
 #include "tests/recording/Movie.h"
 #include "tests/sound/PulseFixture.h"
 
 namespace {
+
+// What the tests replace goes to a trash of their own.
+const bool kOwnDataHome = UseOwnDataHome();
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;

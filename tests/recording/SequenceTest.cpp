@@ -24,6 +24,8 @@
 #include "platform/videocap/Driver.h"
 #include "platform/videocap/Sequence.h"
 #include "platform/videocap/TestPattern.h"
+#include "tests/common/ScopedEnv.h"
+#include "tests/common/TempFolder.h"
 #include "tests/sound/PulseFixture.h"
 
 using namespace platform;
@@ -126,6 +128,28 @@ INSTANTIATE_TEST_SUITE_P(Table, Lengths,
                              return std::to_string(info.param.seconds) + "s" +
                                     (info.param.sound ? "WithSound" : "Silent");
                          });
+
+TEST_F(SequenceTest, EachRecordingPutsTheMovieItReplacesInTheTrash) {
+    TempFolder home;
+    ScopedEnv homeFolder("HOME", home.Path().c_str());
+    ScopedEnv data("XDG_DATA_HOME", (home / "data").c_str());
+    ASSERT_EQ(Record(1, false), 1) << g_error;
+    const QByteArray first = drive_.Read("MyVideo.avi");
+    ASSERT_EQ(Record(2, false), 1) << g_error;
+    const QByteArray second = drive_.Read("MyVideo.avi");
+    ASSERT_EQ(Record(1, false), 1) << g_error;
+
+    ExpectMovie(drive_.Path("MyVideo.avi"), 1, 30.0, 0);
+    EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
+    const std::string trash = home / "data/Trash";
+    EXPECT_EQ(ReadFile(trash + "/files/MyVideo.avi"), first.toStdString());
+    EXPECT_EQ(ReadFile(trash + "/files/MyVideo.2.avi"), second.toStdString());
+    ExpectMovie(QString::fromStdString(trash + "/files/MyVideo.2.avi"), 2, 30.0, 0);
+    const std::string path = "\nPath=" + drive_.Path("MyVideo.avi").toStdString() + "\n";
+    for (const char* entry : {"/info/MyVideo.avi.trashinfo", "/info/MyVideo.2.avi.trashinfo"}) {
+        EXPECT_NE(ReadFile(trash + entry).find(path), std::string::npos) << entry;
+    }
+}
 
 TEST_F(SequenceTest, RecordsWhileTheLivePictureRuns) {
     Hwnd live = MakeCaptureWindow();

@@ -3,6 +3,7 @@
 #include "platform/toolkit/Resources.h"
 #include "platform/videocap/Driver.h"
 #include "res/Resources.h"
+#include "tests/common/OwnDataHome.h"
 #include "tests/common/ProgramSetUp.h"
 
 namespace {
@@ -12,5 +13,6 @@ const bool kSetUp = ProgramSetUp([] {
     gst_init(nullptr, nullptr);                        // for the cameras the tests make themselves
     platform::SetResources(&VistrelResources());
 });
+const bool kOwnDataHome = UseOwnDataHome();
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "platform/files/Paths.h"
 #include "snapshot/SaveDlg.h"
+#include "tests/common/ScopedEnv.h"
 
 using namespace platform;
 
@@ -170,6 +171,26 @@ TEST(WriteBitmapFile, ReplacesAnExistingFileWhateverItsSize) {
         EXPECT_EQ(bytes.substr(0, 2), "BM");
         EXPECT_EQ(bytes.find('x', 62), std::string::npos);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"snap.bmp"});
+    }
+}
+
+TEST(WriteBitmapFile, TheSnapshotItReplacesGoesToTheTrash) {
+    TempFolder folder;
+    ScopedEnv home("HOME", folder.Path().c_str());
+    ScopedEnv data("XDG_DATA_HOME", (folder / "data").c_str());
+    const std::string path = folder / "snap.bmp";
+    ASSERT_EQ(Write(path, HBitmap::FromImage(TestPicture(24, 32, 16))), S_OK);
+    const std::string first = ReadFile(path);
+    ASSERT_EQ(Write(path, HBitmap::FromImage(TestPicture(24, 16, 16))), S_OK);
+    ASSERT_EQ(Write(path, HBitmap::FromImage(TestPicture(8, 16, 16))), S_OK);
+
+    EXPECT_EQ(BmpHeaders(ReadFile(path)).info.biBitCount, 8) << "the newest where it always was";
+    const std::string trash = folder / "data/Trash";
+    EXPECT_EQ(ReadFile(trash + "/files/snap.bmp"), first);
+    EXPECT_EQ(BmpHeaders(ReadFile(trash + "/files/snap.2.bmp")).info.biWidth, 16);
+    for (const char* entry : {"/info/snap.bmp.trashinfo", "/info/snap.2.bmp.trashinfo"}) {
+        EXPECT_NE(ReadFile(trash + entry).find("\nPath=" + path + "\n"), std::string::npos)
+            << entry;
     }
 }
 
