@@ -13,6 +13,12 @@ namespace platform {
 // (DC::StretchBlt onto a context without scaling of its own), or an empty size
 // when the last such stretch did not make them smaller, or none was seen. Safe
 // to call from any thread.
+//
+// Keyed by the source's size alone: what it answers is a guess that is only
+// ever used when it fits. A copy made at a size the next stretch does not ask
+// for is not drawn (DC::StretchBlt checks the copy's size against the
+// destination and stretches the whole picture instead), so two pictures of one
+// size shown at different sizes cost time, never a wrong picture.
 QSize ShownSizeFor(QSize source);
 
 // The picture stretched to `size` exactly as DC::StretchBlt stretches all of
