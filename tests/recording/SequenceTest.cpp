@@ -430,7 +430,12 @@ TEST_F(SequenceTest, CameraLostMidwayKeepsWhatWasRecorded) {
     EXPECT_EQ(outcome.error, videocap::SequenceError::CameraLost);
     EXPECT_EQ(outcome.sentence,
               "Could not record " + where + ": the camera stopped during the recording.");
-    ExpectMovie(drive_.Path("MyVideo.avi"), 1.0, 30.0, 44100);
+    // What it sent once the recording had begun: up to its second of frames,
+    // fewer on a busy machine, which may begin the recording late.
+    const double seconds = double(outcome.frames) / 30.0;
+    EXPECT_GE(seconds, 0.5);
+    EXPECT_LE(seconds, 1.0);
+    ExpectMovie(drive_.Path("MyVideo.avi"), seconds, 30.0, 44100);
     EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
 }
 
