@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <set>
@@ -657,6 +659,64 @@ TEST_F(SequenceTest, AMicrophoneLostMidwayKeepsTheMovieOfWhatWasRecorded) {
         EXPECT_GT(movie->video->duration, 0.5);
         EXPECT_LT(movie->video->duration, 5.5);
         EXPECT_NEAR(movie->audio->duration, movie->video->duration, 1.0 / 30);
+    }
+}
+
+// A real sound server that freezes or dies during a recording: the window's
+// thread goes on, and the movie of what was recorded is kept, its sound as
+// long as its picture.
+TEST_F(SequenceTest, ASoundServerThatFreezesOrDiesMidwayKeepsTheMovie) {
+    const std::string where = drive_.Path("MyVideo.avi").toStdString();
+    for (const int signal : {SIGSTOP, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        vtest::PulseServer server;
+        ASSERT_TRUE(server.Start()) << server.Error();
+        class MicrophoneCamera : public videocap::TestPatternDriver {
+        public:
+            MicrophoneCamera(std::string server, std::string device)
+                : server_(std::move(server)), device_(std::move(device)) {}
+            gst::Element MakeAudioSource() const override {
+                gst::Element source = gst::Make("pulsesrc");
+                if (source) {
+                    g_object_set(source.get(), "server", server_.c_str(), "device", device_.c_str(),
+                                 nullptr);
+                }
+                return source;
+            }
+
+        private:
+            std::string server_, device_;
+        } camera("unix:" + (server.Directory() / "native").string(), server.Sink() + ".monitor");
+        // Once the movie has more than a second, the server goes.
+        const QString folder = QFileInfo(drive_.Path("MyVideo.avi")).absolutePath();
+        bool signalled = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (const QFileInfo& f : QDir(folder).entryInfoList({".MyVideo.avi.unfinished-*"},
+                                                                 QDir::Hidden | QDir::Files)) {
+                if (!signalled && f.size() > 300'000) {
+                    server.Signal(signal);
+                    signalled = true;
+                }
+            }
+        });
+        watch.start(10);
+        const auto outcome = RecordFrom(camera, 8, true);
+        watch.stop();
+        server.Signal(SIGCONT);
+        EXPECT_TRUE(signalled) << "the recording never got under way";
+        EXPECT_TRUE(outcome || outcome.error == videocap::SequenceError::MicrophoneLost)
+            << outcome.sentence;
+        if (!outcome) {
+            EXPECT_EQ(outcome.sentence, "Could not record " + where +
+                                            ": the microphone stopped during the recording.");
+        }
+        std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
+        ASSERT_TRUE(movie && movie->video && movie->audio) << "no movie was kept";
+        EXPECT_GT(movie->video->duration, 0.5);
+        EXPECT_NEAR(movie->audio->duration, movie->video->duration, 1.0 / 30);
+        std::printf("[ movie    ] %s: %.2f s of pictures, %s\n", strsignal(signal),
+                    movie->video->duration, outcome ? "a success" : outcome.sentence.c_str());
     }
 }
 

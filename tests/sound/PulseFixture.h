@@ -194,6 +194,8 @@ public:
     }
     const std::string& Sink() const { return sink_; }
     std::filesystem::path Directory() const { return dir_.Path(); }
+    // Stops, resumes or kills the server, as a hang or a crash would.
+    void Signal(int signal) { daemon_.Signal(signal); }
     const std::string& Error() const { return error_; }
 
 private:
