@@ -53,25 +53,29 @@ QImage JpegDecoder::Decode(const unsigned char* data, std::size_t size, int divi
         return {};
     }
     const QSize scaled = JpegScaledSize(*whole, divisor);
-    QImage image(scaled, QImage::Format_RGB32);
-    if (image.isNull()) {
+    // The last picture's memory, when nobody holds that picture any more: a
+    // fresh one would cost its pages anew with every frame.
+    if (last_.size() != scaled || !last_.isDetached()) {
+        last_ = QImage(scaled, QImage::Format_RGB32);
+    }
+    if (last_.isNull()) {
         return {};
     }
     // The fast integer transform and plain upsampling: the stream's own decoder
     // uses that transform too, and a picture made smaller shows no difference.
     const int flags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE;
-    if (tjDecompress2(handle_, data, static_cast<unsigned long>(size), image.bits(), scaled.width(),
-                      int(image.bytesPerLine()), scaled.height(), TJPF_BGRX, flags) != 0) {
+    if (tjDecompress2(handle_, data, static_cast<unsigned long>(size), last_.bits(), scaled.width(),
+                      int(last_.bytesPerLine()), scaled.height(), TJPF_BGRX, flags) != 0) {
         // Warnings leave a picture; one cut short is not whole. After a
         // failure the decompressor can refuse good pictures: a new one goes on.
-        const bool whole = tjGetErrorCode(handle_) == TJERR_WARNING &&
-                           std::strstr(tjGetErrorStr2(handle_), kCutShort) == nullptr;
+        const bool complete = tjGetErrorCode(handle_) == TJERR_WARNING &&
+                              std::strstr(tjGetErrorStr2(handle_), kCutShort) == nullptr;
         Renew();
-        if (!whole) {
+        if (!complete) {
             return {};
         }
     }
-    return image;
+    return last_;
 }
 
 int JpegDivisorCovering(QSize size, QSize shown) {

@@ -33,6 +33,7 @@ private:
     void Renew();
 
     void* handle_;  // the library's decompressor
+    QImage last_;   // the last picture decoded
 };
 
 // The largest divisor the decoder offers (8, 4, 2, else 1) that still gives a
