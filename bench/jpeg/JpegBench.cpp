@@ -7,20 +7,30 @@
 // decoder runs on a thread of its own. Before the runs, how far the picture
 // made either way lies apart (mean difference per colour channel, in levels
 // of 255) and from the frame made smaller smoothly.
+// Snapshot/...: what the program does when Snapshot freezes a frame (puts it
+// on the clipboard for other programs, paints it at the picture's size),
+// for the frame as it was (decoded whole) and as it is now (undecoded, with
+// its smaller copy): the whole decode is not part of it.
 //   jpeg_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 #include <gst/app/gstappsink.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "platform/graphics/Gdi.h"
 #include "platform/graphics/Jpeg.h"
 #include "platform/graphics/Stretch.h"
 #include "platform/gst/Gst.h"
+#include "platform/toolkit/Clipboard.h"
 #include "platform/videocap/WholeDecoder.h"
+#include "tests/common/ImageDC.h"
+#include "tests/common/Offscreen.h"
 
 namespace gst = platform::gst;
 using platform::videocap::WholeDecoder;
@@ -110,6 +120,50 @@ void WholeWhenRead(benchmark::State& state) {
     }
 }
 
+// Publishes the frame and paints it frozen, as Snapshot does.
+void Freeze(const platform::HBitmap& frame, QImage& screen) {
+    if (platform::OpenClipboard(platform::Hwnd())) {
+        platform::PublishClipboardData(platform::CF_BITMAP, frame);
+        platform::CloseClipboard();
+    }
+    platform::Bitmap bitmap;
+    bitmap.Attach(frame);
+    platform::DC memory;
+    memory.CreateCompatibleDC(nullptr);
+    memory.SelectObject(&bitmap);
+    QPainter painter(&screen);
+    ImageDC window(&painter);
+    window.StretchBlt(0, 0, kShown.width(), kShown.height(), &memory, 0, 0, frame.Size().width(),
+                      frame.Size().height(), platform::SRCCOPY);
+}
+
+void SnapshotBefore(benchmark::State& state) {
+    const Bytes& frame = FrameOf(int(state.range(0)));
+    WholeDecoder decoder;
+    const QImage whole = decoder.Decode(frame.sample);
+    const QImage reduced = platform::StretchedImage(whole, kShown);
+    QImage screen(kShown, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Freeze(platform::HBitmap::FromImage(whole, 0, reduced), screen);
+    }
+}
+
+void SnapshotNow(benchmark::State& state) {
+    const Bytes& frame = FrameOf(int(state.range(0)));
+    auto decoder = std::make_shared<WholeDecoder>();
+    platform::JpegDecoder small;
+    const QImage reduced = Small(small, frame);
+    const QSize size = *small.Size(frame.map.data, frame.map.size);
+    QImage screen(kShown, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Freeze(platform::HBitmap::Deferred(
+                   size, [decoder, &frame] { return decoder->Decode(frame.sample); }, reduced),
+               screen);
+    }
+}
+
+BENCHMARK(SnapshotBefore)->Arg(1920)->Arg(1280)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SnapshotNow)->Arg(1920)->Arg(1280)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(Today)->Arg(1920)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DecodedSmall)->Arg(1920)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WholeWhenRead)->Arg(1920)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -136,6 +190,8 @@ void ReportDifference() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseOffscreenPlatformUnlessAsked();
+    QGuiApplication app(argc, argv);
     ReportDifference();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
