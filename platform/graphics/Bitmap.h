@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -35,8 +37,19 @@ public:
     // no larger than the picture.
     static HBitmap FromImage(QImage image, int bitsPerPixel = 0, QImage reduced = QImage());
 
+    // A 32-bit bitmap of `size` whose pixels are made when something first
+    // reads them (Image): `pixels` runs then, once, on the reader's thread,
+    // and should give an RGB32 picture of that size (a black one stands in
+    // for anything else). What only asks for the bitmap's size, or draws it
+    // at the size of `reduced` (kept as FromImage keeps it), reads nothing.
+    static HBitmap Deferred(QSize size, std::function<QImage()> pixels, QImage reduced = QImage());
+
     explicit operator bool() const { return d_ != nullptr; }
-    const QImage& Image() const;    // a null image for the none handle; never to be changed
+    // The picture; a null image for the none handle; never to be changed.
+    // A deferred bitmap's pixels are made now, if they were not yet.
+    const QImage& Image() const;
+    QSize Size() const;             // without reading the pixels; empty for the none handle
+    bool Opaque() const;            // no alpha channel, without reading the pixels
     int BitsPerPixel() const;       // 0 for the none handle
     const QImage& Reduced() const;  // the smaller copy kept with it, or a null image
 

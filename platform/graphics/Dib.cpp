@@ -100,9 +100,8 @@ int GetDIBits(HDC dc, const HBitmap& bitmap, std::uint32_t startScan, std::uint3
         return 0;
     }
     const BITMAPINFOHEADER& header = info->bmiHeader;
-    const QImage& source = bitmap.Image();
-    const int width = source.width();
-    const int height = source.height();
+    const int width = bitmap.Size().width();
+    const int height = bitmap.Size().height();
     if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biCompression != BI_RGB ||
         !IsDibDepth(header.biBitCount) || header.biWidth != width ||
         (header.biHeight != height && header.biHeight != -height) ||
@@ -114,7 +113,7 @@ int GetDIBits(HDC dc, const HBitmap& bitmap, std::uint32_t startScan, std::uint3
         return 0;
     }
     const int bpp = header.biBitCount;
-    const QImage image = detail::ImageAtDepth(source, bpp);
+    const QImage image = detail::ImageAtDepth(bitmap.Image(), bpp);
     if (image.isNull()) {
         return 0;
     }

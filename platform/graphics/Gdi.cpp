@@ -46,9 +46,12 @@ bool DC::StretchBlt(int x, int y, int width, int height, DC* source, int sx, int
     if (!handle) {
         return false;
     }
-    const QImage& image = handle.Image();
+    // The size alone, until the pixels are drawn: a deferred picture drawn
+    // from its smaller copy is never made.
+    const QSize full = handle.Size();
+    const bool opaque = handle.Opaque();
     const bool whole =
-        sx == 0 && sy == 0 && sourceWidth == image.width() && sourceHeight == image.height();
+        sx == 0 && sy == 0 && sourceWidth == full.width() && sourceHeight == full.height();
     // Pixels land one to one only on a context that does not scale (nor move
     // by part of a pixel) itself.
     const QTransform& device = painter_->deviceTransform();
@@ -56,22 +59,21 @@ bool DC::StretchBlt(int x, int y, int width, int height, DC* source, int sx, int
                        device.dx() == std::floor(device.dx()) &&
                        device.dy() == std::floor(device.dy());
     const QSize size(width, height);
-    if (whole && plain && !image.hasAlphaChannel()) {
-        const bool smaller =
-            width <= image.width() && height <= image.height() && size != image.size();
-        detail::RecordStretch(image.size(), smaller ? size : QSize());
+    if (whole && plain && opaque) {
+        const bool smaller = width <= full.width() && height <= full.height() && size != full;
+        detail::RecordStretch(full, smaller ? size : QSize());
     }
     painter_->save();
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (const QImage& reduced = handle.Reduced(); whole && plain && reduced.size() == size) {
         painter_->drawImage(QPoint(x, y), reduced);
     } else {
-        painter_->drawImage(QRect(x, y, width, height), image,
+        painter_->drawImage(QRect(x, y, width, height), handle.Image(),
                             QRect(sx, sy, sourceWidth, sourceHeight));
     }
     painter_->restore();
-    if (!image.hasAlphaChannel() && sx >= 0 && sy >= 0 && sx + sourceWidth <= image.width() &&
-        sy + sourceHeight <= image.height()) {
+    if (opaque && sx >= 0 && sy >= 0 && sx + sourceWidth <= full.width() &&
+        sy + sourceHeight <= full.height()) {
         DrewOpaque({x, y, x + width, y + height});
     }
     return true;

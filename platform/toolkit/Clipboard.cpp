@@ -27,15 +27,16 @@ const QString kQtImage = QStringLiteral("application/x-qt-image");
 const QString kTransientHint = QStringLiteral("x-kde-passwordManagerHint");
 
 // What other programs are offered: one picture, encoded in a format when a
-// reader first asks for that format, and at most once per picture.
+// reader first asks for that format, and at most once per picture. Its
+// pixels are read only then.
 class OfferedPicture : public QMimeData {
 public:
-    OfferedPicture(QImage image, bool transient)
-        : image_(std::move(image)), transient_(transient) {}
+    OfferedPicture(HBitmap bitmap, bool transient)
+        : bitmap_(std::move(bitmap)), transient_(transient) {}
 
     // The newest picture: readers get it from now on.
-    void Replace(QImage image, bool transient) {
-        image_ = std::move(image);
+    void Replace(HBitmap bitmap, bool transient) {
+        bitmap_ = std::move(bitmap);
         transient_ = transient;
         png_.clear();
         bmp_.clear();
@@ -59,7 +60,7 @@ public:
 protected:
     QVariant retrieveData(const QString& type, QMetaType) const override {
         if (type == kQtImage) {
-            return image_;
+            return bitmap_.Image();
         }
         if (type == kPng) {
             return Encoded(png_, "PNG");
@@ -82,7 +83,7 @@ private:
             if (std::strcmp(format, "PNG") == 0) {
                 writer.setQuality(80);  // the fastest zlib level: a reader waits for it
             }
-            if (!writer.write(image_)) {
+            if (!writer.write(bitmap_.Image())) {
                 qCDebug(lcClipboard) << "clipboard: cannot encode the picture as" << format;
                 cache.clear();
             }
@@ -90,7 +91,7 @@ private:
         return cache;
     }
 
-    QImage image_;
+    HBitmap bitmap_;
     bool transient_;
     mutable QByteArray png_;
     mutable QByteArray bmp_;
@@ -147,14 +148,14 @@ public:
     // Offers the picture to other programs. A desktop clipboard this program
     // holds already gets it in place, unless `announce` asks for a new
     // announcement, as a copy at the user's request wants.
-    void Offer(const QImage& image, bool transient, bool announce) {
+    void Offer(const HBitmap& bitmap, bool transient, bool announce) {
         if (!announce && Owns()) {
-            offer_->Replace(image, transient);
+            offer_->Replace(bitmap, transient);
             return;
         }
         qCDebug(lcClipboard) << "clipboard: offering a picture to other programs"
                              << (transient ? "(transient)" : "");
-        auto* offer = new OfferedPicture(image, transient);
+        auto* offer = new OfferedPicture(bitmap, transient);
         offer_ = offer;
         clipboard_->setMimeData(offer);  // the clipboard owns it from now on
         LearnOwnWindow();
@@ -162,7 +163,7 @@ public:
             // A desktop clipboard may refuse content (Wayland without a seat
             // keeps nothing and frees nothing): the offer holds no frame then.
             // Content the program copies by itself waits for a change.
-            offer->Replace(QImage(), transient);
+            offer->Replace(HBitmap(), transient);
             if (!refused_) {
                 qCDebug(lcClipboard) << "clipboard: the desktop clipboard refused the picture;"
                                      << "live pictures wait until it changes";
@@ -389,9 +390,9 @@ bool SetClipboardData(UINT format, const HBitmap& bitmap) {
     Board* board = TheBoard();
     board->Hold(bitmap);
     if (g_sharing == DesktopSharing::TakeOver) {
-        board->Offer(bitmap.Image(), false, true);
+        board->Offer(bitmap, false, true);
     } else if (!board->Refused() && board->Unclaimed()) {
-        board->Offer(bitmap.Image(), true, false);
+        board->Offer(bitmap, true, false);
     }
     return true;
 }
@@ -409,7 +410,7 @@ bool PublishClipboardData(UINT format, const HBitmap& bitmap) {
         return true;
     }
     board->Hold(bitmap);
-    board->Offer(bitmap.Image(), false, true);
+    board->Offer(bitmap, false, true);
     return true;
 }
 

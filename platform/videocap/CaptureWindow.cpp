@@ -210,8 +210,7 @@ private:
     }
 
     LRESULT Disconnect() {
-        frame_ = QImage();
-        reduced_ = QImage();
+        frame_ = HBitmap();
         if (Driver* driver = Connected()) {
             driver->Disconnect();
         }
@@ -250,15 +249,14 @@ private:
                 return 0;
             }
         }
-        QImage frame = driver->Grab();
-        if (frame.isNull()) {
+        HBitmap frame = driver->Grab();
+        if (!frame) {
             if (!driver->Streaming()) {
                 SetStatus(StatusOf(driver->LastProblem()));
             }
             return 0;
         }
         frame_ = std::move(frame);
-        reduced_ = driver->Reduced();
         hadFrames_ = true;
         SetStatus(CAP_STATUS_FRAMES);
         return 1;
@@ -266,14 +264,16 @@ private:
 
     LRESULT Copy() {
         Driver* driver = Connected();
-        if (frame_.isNull() || !driver) {
+        if (!frame_ || !driver) {
             return 0;
         }
-        QImage image = videocap::FrameAtDepth(frame_, driver->CopyDepth());
-        // The smaller copy is of the frame as it came: a frame at another depth
-        // goes without it.
-        const bool same = image.cacheKey() == frame_.cacheKey();
-        HBitmap bitmap = HBitmap::FromImage(std::move(image), 0, same ? reduced_ : QImage());
+        // At 32 bits the frame goes as it came, with its smaller copy, and a
+        // JPEG frame still undecoded; another depth reads its pixels now.
+        HBitmap bitmap = frame_;
+        if (driver->CopyDepth() != 32) {
+            bitmap =
+                HBitmap::FromImage(videocap::FrameAtDepth(frame_.Image(), driver->CopyDepth()));
+        }
         if (!bitmap || !OpenClipboard(GetSafeHwnd())) {
             return 0;
         }
@@ -331,8 +331,7 @@ private:
     Clock::time_point lastTry_;
     std::uint64_t seenChanges_ = 0;
     CapStatusCallback statusCallback_ = nullptr;
-    QImage frame_;
-    QImage reduced_;  // frame_ made smaller for the picture, when it was
+    HBitmap frame_;  // the newest frame, with its smaller copy for the picture when made
     CAPTUREPARMS parms_;
     std::string captureFile_;
     CapErrorCallback errorCallback_ = nullptr;

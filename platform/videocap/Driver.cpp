@@ -8,6 +8,7 @@
 #include "FrameGate.h"
 #include "Log.h"
 #include "StreamProbes.h"
+#include "WholeDecoder.h"
 
 TRACE_CATEGORY(lcVideocap, "platform.videocap")
 
@@ -163,13 +164,17 @@ std::vector<const char*> Driver::FactoriesFor(const VideoMode& mode) const {
         factories.push_back(f);
     }
     if (IsCompressed(mode.fourcc)) {
+        // Frames read whole are decoded as a stream would decode them.
         factories.push_back("jpegdec");
+        factories.push_back("appsrc");
     }
     return factories;
 }
 
-// The stream: the source, the camera's own frames' tee (for JPEG), the
-// decoder and converter to our layout, the converted frames' tee, the sink.
+// The stream: the source, then for raw frames the converter to our layout,
+// the converted frames' tee and the sink; for JPEG the camera's own frames'
+// tee and the sink, which takes them as they come (the picture decodes them
+// on the streaming thread, StreamProbes.h).
 bool Driver::Build(const VideoMode& mode) {
     const auto fail = [this](const char* what) {
         qCDebug(lcVideocap) << "could not" << what << "for" << Name().c_str();
@@ -178,26 +183,29 @@ bool Driver::Build(const VideoMode& mode) {
     const bool jpeg = IsCompressed(mode.fourcc);
     std::vector<gst::Element> chain = MakeSource(mode);
     gst::Element encodedTee;
+    gst::Element tee;
+    gst::Element firstWork;  // where converting begins
     if (jpeg) {
         encodedTee = gst::Make("tee");
         chain.push_back(encodedTee);
-        chain.push_back(gst::Make("jpegdec"));
+    } else {
+        firstWork = gst::Make("videoconvert");
+        gst::Element raw = gst::Make("capsfilter");
+        tee = gst::Make("tee");
+        if (raw) {
+            // We keep frames in the layout of QImage::Format_RGB32.
+            gst::Caps rawCaps = CapsFromString(kOurLayout);
+            g_object_set(raw.get(), "caps", rawCaps.get(), nullptr);
+        }
+        chain.insert(chain.end(), {firstWork, raw, tee});
     }
-    chain.push_back(gst::Make("videoconvert"));
-    // Where the work on a frame begins: decoding, else converting.
-    const gst::Element firstWork = chain[chain.size() - (jpeg ? 2 : 1)];
-    gst::Element raw = gst::Make("capsfilter");
-    gst::Element tee = gst::Make("tee");
     gst::Element sink = gst::Make("appsink");
-    chain.insert(chain.end(), {raw, tee, sink});
+    chain.push_back(sink);
     for (const gst::Element& e : chain) {
         if (!e) {
             return fail("make an element");
         }
     }
-    // We keep frames in the layout of QImage::Format_RGB32.
-    gst::Caps rawCaps = CapsFromString(kOurLayout);
-    g_object_set(raw.get(), "caps", rawCaps.get(), nullptr);
     // Only the newest frame matters here: the sink keeps one and drops the one
     // before, never making the tee (and other branches behind it) wait.
     // Its end is told at once, a frame not taken yet or not.
@@ -225,8 +233,15 @@ bool Driver::Build(const VideoMode& mode) {
     // made smaller for it only then.
     gate_ = std::make_shared<FrameGate>(periodUs_);
     counters_ = std::make_shared<StreamCounters>();
-    const bool gated = jpeg || CapsForFourcc(mode.fourcc) != std::optional<std::string>(kOurLayout);
-    WatchFrames(firstWork.get(), sink.get(), gate_, gated, counters_);
+    if (jpeg) {
+        if (!wholeDecoder_) {
+            wholeDecoder_ = std::make_shared<WholeDecoder>();
+        }
+        WatchJpegFrames(sink.get(), gate_, counters_, wholeDecoder_);
+    } else {
+        const bool gated = CapsForFourcc(mode.fourcc) != std::optional<std::string>(kOurLayout);
+        WatchFrames(firstWork.get(), sink.get(), gate_, gated, counters_);
+    }
     return true;
 }
 
@@ -260,9 +275,8 @@ void Driver::Stop() {
     }
     stream_.reset();  // the branches attached to it know it ended
     counters_.reset();
-    latest_ = QImage();
+    latest_ = HBitmap();
     frameCaps_.Reset();
-    latestReduced_ = QImage();
     gate_.reset();
     if (pipeline_) {
         if (gst_element_set_state(pipeline_.get(), GST_STATE_NULL) == GST_STATE_CHANGE_FAILURE) {

@@ -17,6 +17,7 @@
 #include "Branch.h"
 #include "CameraControl.h"
 #include "Formats.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/gst/Gst.h"
 
 class QSocketNotifier;
@@ -24,6 +25,7 @@ class QSocketNotifier;
 namespace platform::videocap {
 
 class FrameGate;
+class WholeDecoder;
 struct StreamCounters;
 
 class Driver {
@@ -61,14 +63,13 @@ public:
     // driver 0 changed): this one stops, the other starts if it can.
     void MoveConnectionsTo(Driver& other);
 
-    // The newest frame, waiting at most about one frame period when none has
-    // come since the stream started; a null image when there is none. The
-    // image wraps the pipeline's buffer.
-    QImage Grab();
-    // The frame Grab returned last, made smaller on the stream's own thread to
-    // the size it was last shown at (ShownSizeFor, platform/graphics/Stretch.h);
-    // a null image when it was not made.
-    const QImage& Reduced() const { return latestReduced_; }
+    // The newest frame as a 32-bit bitmap, waiting at most about one frame
+    // period when none has come since the stream started; none when there is
+    // none. It carries the frame made smaller on the stream's own thread to
+    // the size it was last shown at (ShownSizeFor, platform/graphics/Stretch.h),
+    // when that was smaller. Raw frames wrap the pipeline's buffer; a JPEG
+    // frame shown smaller is decoded whole only when its pixels are read.
+    HBitmap Grab();
 
     // Frames of the running stream so far: those the source sent, and those
     // that reached the picture's sink (converted, when they need it).
@@ -158,6 +159,7 @@ private:
     // False when the message ends the stream.
     bool HandleMessage(GstMessage* message);
     QImage Wrap(gst::Sample sample);
+    HBitmap FromJpeg(const gst::Sample& sample);
 
     int connections_ = 0;
     Problem problem_ = Problem::None;
@@ -180,9 +182,9 @@ private:
     bool copyFrames_ = false;
     bool delivered_ = false;  // a frame came since the stream started
     std::int64_t periodUs_ = 100'000;
-    std::shared_ptr<FrameGate> gate_;  // for frames that need work before they show
-    QImage latest_;
-    QImage latestReduced_;
+    std::shared_ptr<FrameGate> gate_;             // for frames that need work before they show
+    std::shared_ptr<WholeDecoder> wholeDecoder_;  // for JPEG frames, made when first needed
+    HBitmap latest_;
     // The frames' layout, read from their caps once while the caps stay.
     struct FrameLayout {
         int width = 0;

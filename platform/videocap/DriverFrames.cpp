@@ -7,6 +7,7 @@
 #include "Driver.h"
 #include "FrameGate.h"
 #include "StreamProbes.h"
+#include "WholeDecoder.h"
 
 namespace platform::videocap {
 
@@ -26,29 +27,53 @@ void ReleaseFrame(void* info) {
 
 }  // namespace
 
-QImage Driver::Grab() {
+HBitmap Driver::Grab() {
     if (!sink_) {
-        return QImage();
+        return {};
     }
     if (gate_) {
         gate_->Grabbed(g_get_monotonic_time());
     }
     GstAppSink* sink = GST_APP_SINK(sink_.get());
     gst::Sample sample = gst::Sample::Adopt(gst_app_sink_try_pull_sample(sink, 0));
-    if (!sample && latest_.isNull()) {
+    if (!sample && !latest_) {
         sample =
             gst::Sample::Adopt(gst_app_sink_try_pull_sample(sink, GstClockTime(periodUs_) * 1000));
     }
     if (sample) {
-        const QImage* reduced = ReducedOf(gst_sample_get_buffer(sample.get()));
-        QImage frame = Wrap(std::move(sample));
-        if (!frame.isNull()) {
+        HBitmap frame;
+        if (encodedTee_) {
+            frame = FromJpeg(sample);
+        } else {
+            const QImage* reduced = ReducedOf(gst_sample_get_buffer(sample.get()));
+            const QImage copy = reduced ? *reduced : QImage();
+            frame = HBitmap::FromImage(Wrap(std::move(sample)), 0, copy);
+        }
+        if (frame) {
             latest_ = std::move(frame);
-            latestReduced_ = reduced ? *reduced : QImage();
             delivered_ = true;
         }
     }
     return latest_;
+}
+
+// A JPEG frame keeps its own bytes, not the camera's buffer, for as long as
+// anything holds it; its whole pixels come from them when they are read.
+HBitmap Driver::FromJpeg(const gst::Sample& sample) {
+    GstBuffer* buffer = gst_sample_get_buffer(sample.get());
+    const JpegFrame* frame = JpegFrameOf(buffer);
+    if (!frame) {
+        return {};
+    }
+    if (!frame->whole.isNull()) {
+        return HBitmap::FromImage(frame->whole);
+    }
+    gst::Buffer bytes = gst::Buffer::Adopt(gst_buffer_copy_deep(buffer));
+    gst::Sample own = gst::Sample::Adopt(
+        gst_sample_new(bytes.get(), gst_sample_get_caps(sample.get()), nullptr, nullptr));
+    return HBitmap::Deferred(
+        frame->size, [decoder = wholeDecoder_, own] { return decoder->Decode(own); },
+        frame->reduced);
 }
 
 Driver::FrameCounts Driver::Counts() const {

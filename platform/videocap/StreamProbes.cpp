@@ -2,7 +2,11 @@
 
 #include <gst/video/video.h>
 
+#include <optional>
+
 #include "FrameGate.h"
+#include "WholeDecoder.h"
+#include "platform/graphics/Jpeg.h"
 #include "platform/graphics/Stretch.h"
 #include "platform/gst/Gst.h"
 
@@ -97,6 +101,88 @@ GstPadProbeReturn FrameArrived(GstPad*, GstPadProbeInfo* info, gpointer data) {
     return GST_PAD_PROBE_OK;
 }
 
+// JPEG frames are decoded here, on the streaming thread, for the picture's
+// next take only; at the size it shows them when that is smaller, in the
+// decoder's own smaller sizes, and then made smaller still as any frame is.
+struct JpegProbe {
+    std::shared_ptr<FrameGate> gate;
+    std::shared_ptr<StreamCounters> counters;
+    std::shared_ptr<WholeDecoder> whole;
+    gst::Caps caps;
+    std::unique_ptr<JpegDecoder> decoder = std::make_unique<JpegDecoder>();
+};
+
+GQuark JpegQuark() {
+    static const GQuark quark = g_quark_from_static_string("platform-videocap-jpeg");
+    return quark;
+}
+
+std::optional<JpegFrame> Decoded(JpegProbe& probe, GstBuffer* buffer) {
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        return std::nullopt;
+    }
+    JpegFrame frame;
+    JpegDecoder& decoder = *probe.decoder;
+    const std::optional<QSize> size = decoder.Size(map.data, map.size);
+    const QSize shown = size ? ShownSizeFor(*size) : QSize();
+    bool good = false;
+    if (size && !shown.isEmpty()) {
+        const QImage small = decoder.Decode(map.data, map.size, JpegDivisorCovering(*size, shown));
+        frame.reduced = StretchedImage(small, shown);
+        good = !frame.reduced.isNull();
+    } else if (size) {
+        // Shown at its size or larger (or not shown yet): the whole frame, as
+        // the stream decoded it before, once it is known to be whole.
+        good = !decoder.Decode(map.data, map.size, 8).isNull();
+    }
+    gst_buffer_unmap(buffer, &map);
+    if (good && shown.isEmpty()) {
+        const gst::Sample sample =
+            gst::Sample::Adopt(gst_sample_new(buffer, probe.caps.get(), nullptr, nullptr));
+        frame.whole = probe.whole->Decode(sample);
+        good = frame.whole.size() == *size;
+    }
+    if (!good) {
+        return std::nullopt;
+    }
+    frame.size = *size;
+    return frame;
+}
+
+GstPadProbeReturn JpegArrived(GstPad*, GstPadProbeInfo* info, gpointer data) {
+    auto* probe = static_cast<JpegProbe*>(data);
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
+        GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+        if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
+            GstCaps* caps = nullptr;
+            gst_event_parse_caps(event, &caps);
+            probe->caps = gst::Caps::Ref(caps);
+        }
+        return GST_PAD_PROBE_OK;
+    }
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    if (!buffer) {
+        return GST_PAD_PROBE_OK;
+    }
+    ++probe->counters->sent;
+    if (!probe->gate->Pass(g_get_monotonic_time())) {
+        return GST_PAD_PROBE_DROP;
+    }
+    std::optional<JpegFrame> frame = Decoded(*probe, buffer);
+    probe->gate->Converted(g_get_monotonic_time());
+    if (!frame) {
+        return GST_PAD_PROBE_DROP;  // the picture keeps the frame before
+    }
+    ++probe->counters->delivered;
+    // The appsink holds the buffer the stream pushed, whose data is the
+    // camera's; what is learnt of it goes with it.
+    gst_mini_object_set_qdata(GST_MINI_OBJECT_CAST(buffer), JpegQuark(),
+                              new JpegFrame(std::move(*frame)),
+                              [](gpointer p) { delete static_cast<JpegFrame*>(p); });  // just above
+    return GST_PAD_PROBE_OK;
+}
+
 template <typename Probe>
 void AddProbe(GstElement* element, const char* pad, GstPadProbeType type,
               GstPadProbeCallback callback, Probe probe) {
@@ -116,6 +202,24 @@ void WatchFrames(GstElement* firstWork, GstElement* sink, const std::shared_ptr<
     AddProbe(sink, "sink",
              GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
              &FrameArrived, SinkProbe{gate, gated, counters});
+}
+
+void WatchJpegFrames(GstElement* sink, const std::shared_ptr<FrameGate>& gate,
+                     const std::shared_ptr<StreamCounters>& counters,
+                     const std::shared_ptr<WholeDecoder>& whole) {
+    JpegProbe probe;
+    probe.gate = gate;
+    probe.counters = counters;
+    probe.whole = whole;
+    AddProbe(sink, "sink",
+             GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+             &JpegArrived, std::move(probe));
+}
+
+const JpegFrame* JpegFrameOf(GstBuffer* buffer) {
+    return buffer ? static_cast<const JpegFrame*>(
+                        gst_mini_object_get_qdata(GST_MINI_OBJECT_CAST(buffer), JpegQuark()))
+                  : nullptr;
 }
 
 const QImage* ReducedOf(GstBuffer* buffer) {

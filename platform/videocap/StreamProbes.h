@@ -7,6 +7,7 @@
 #include <gst/gst.h>
 
 #include <QImage>
+#include <QSize>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 namespace platform::videocap {
 
 class FrameGate;
+class WholeDecoder;
 
 // What the streaming thread counts.
 struct StreamCounters {
@@ -30,5 +32,24 @@ void WatchFrames(GstElement* firstWork, GstElement* sink, const std::shared_ptr<
 
 // The smaller copy made of a frame that reached the sink, or null.
 const QImage* ReducedOf(GstBuffer* buffer);
+
+// What the streaming thread learnt of a JPEG frame that reached the sink: its
+// size, and the picture's smaller copy of it, decoded small; or, when the
+// picture is not shown smaller, the whole frame (from `whole`).
+struct JpegFrame {
+    QSize size;
+    QImage reduced;
+    QImage whole;
+};
+
+// For a stream of JPEG frames that go to `sink` as they come: frames pass
+// `gate` or are dropped, and those that do not decode (damaged, cut short,
+// empty) are dropped too, so that the picture keeps the last good one.
+void WatchJpegFrames(GstElement* sink, const std::shared_ptr<FrameGate>& gate,
+                     const std::shared_ptr<StreamCounters>& counters,
+                     const std::shared_ptr<WholeDecoder>& whole);
+
+// What was learnt of a JPEG frame that reached the sink, or null.
+const JpegFrame* JpegFrameOf(GstBuffer* buffer);
 
 }  // namespace platform::videocap

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include "platform/graphics/Dib.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Stretch.h"
 #include "tests/common/ImageDC.h"
@@ -42,9 +43,9 @@ QImage Painted(const HBitmap& handle, QSize shown, QImage::Format format,
         painter.setClipRect(clip);
     }
     ImageDC window(&painter);
-    const QImage& image = handle.Image();
-    EXPECT_TRUE(window.StretchBlt(7, 5, shown.width(), shown.height(), &memory, 0, 0, image.width(),
-                                  image.height(), SRCCOPY));
+    const QSize size = handle.Size();
+    EXPECT_TRUE(window.StretchBlt(7, 5, shown.width(), shown.height(), &memory, 0, 0, size.width(),
+                                  size.height(), SRCCOPY));
     return target;
 }
 
@@ -188,6 +189,71 @@ TEST(Stretch, OnlyAPictureKeptAsItIsCarriesItsCopy) {
         EXPECT_EQ(!bitmap.Reduced().isNull(), c.kept) << c.what;
         EXPECT_EQ(bitmap.Image().size(), frame.size()) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A picture whose pixels are made when first read: asking its size, or
+// drawing it at the size of its smaller copy, reads nothing; the first reader
+// makes them, once, and every reader gets the same.
+TEST(Stretch, DeferredPixelsAreMadeOnlyWhenRead) {
+    const QImage frame = Noise({64, 48});
+    const QSize shown(20, 15);
+    const QImage reduced = StretchedImage(frame, shown);
+    int made = 0;
+    const HBitmap bitmap = HBitmap::Deferred(
+        frame.size(),
+        [&] {
+            ++made;
+            return frame;
+        },
+        reduced);
+    ASSERT_TRUE(bitmap);
+    BITMAP bm;
+    ASSERT_EQ(GetObject(bitmap, sizeof bm, &bm), int(sizeof bm));
+    EXPECT_EQ(bm.bmWidth, 64);
+    EXPECT_EQ(bm.bmHeight, 48);
+    EXPECT_EQ(bm.bmBitsPixel, 32);
+    EXPECT_TRUE(bitmap.Opaque());
+    const QImage small = Painted(bitmap, shown, QImage::Format_RGB32);
+    EXPECT_EQ(made, 0) << "drawn at its smaller copy's size, it was made whole";
+    EXPECT_TRUE(small ==
+                Painted(HBitmap::FromImage(frame, 0, reduced), shown, QImage::Format_RGB32));
+
+    // GetDIBits reads it; so does a stretch to another size.
+    QImage target(1, 1, QImage::Format_RGB32);
+    QPainter painter(&target);
+    ImageDC context(&painter);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 64;
+    info.bmiHeader.biHeight = -48;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels(64 * 48);
+    ASSERT_EQ(GetDIBits(&context, bitmap, 0, 48, pixels.data(), &info, DIB_RGB_COLORS), 48);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(pixels[5 * 64 + 7] & 0xffffffu, frame.pixel(7, 5) & 0xffffffu);
+    EXPECT_TRUE(Painted(bitmap, {30, 20}, QImage::Format_RGB32) ==
+                Painted(HBitmap::FromImage(frame), {30, 20}, QImage::Format_RGB32));
+    EXPECT_TRUE(bitmap.Image() == frame);
+    EXPECT_EQ(made, 1) << "made more than once";
+}
+
+// Pixels that do not fit what the bitmap said it is give a black picture of
+// its size, never another size.
+TEST(Stretch, DeferredPixelsThatDoNotFitAreBlack) {
+    for (const QImage& wrong :
+         {QImage(), QImage(10, 10, QImage::Format_RGB32), QImage(64, 48, QImage::Format_ARGB32)}) {
+        const HBitmap bitmap = HBitmap::Deferred({64, 48}, [wrong] { return wrong; });
+        ASSERT_EQ(bitmap.Image().size(), QSize(64, 48));
+        EXPECT_EQ(bitmap.Image().format(), QImage::Format_RGB32);
+        EXPECT_EQ(bitmap.Image().pixel(3, 3), qRgb(0, 0, 0));
+    }
+    EXPECT_FALSE(HBitmap::Deferred({}, [] { return QImage(); }));
 }
 
 }  // namespace

@@ -129,3 +129,30 @@ TEST(ClipboardTakeOver, EveryCopyIsAnnounced) {
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(kHint));
     EXPECT_EQ(Pasted().pixelColor(0, 0), QColor(Qt::green));
 }
+
+namespace {
+
+// A picture whose pixels are made when read is offered to other programs
+// without being made; the first program to paste it makes it, once.
+TEST_F(ClipboardSharing, APictureMadeWhenReadIsMadeOnlyForAReader) {
+    int made = 0;
+    const auto deferred = [&made](QColor colour) {
+        return HBitmap::Deferred({32, 24}, [&made, colour] {
+            ++made;
+            QImage image(32, 24, QImage::Format_RGB32);
+            image.fill(colour);
+            return image;
+        });
+    };
+    Set(deferred(Qt::red));  // live frames
+    Set(deferred(Qt::green));
+    Publish(deferred(Qt::blue));  // a snapshot
+    EXPECT_TRUE(Read());
+    EXPECT_EQ(made, 0) << "made with nobody pasting it";
+    EXPECT_EQ(Pasted().pixelColor(3, 3), QColor(Qt::blue));
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->data("image/bmp").isEmpty());
+    EXPECT_EQ(made, 1) << "made again for another format";
+}
+
+}  // namespace

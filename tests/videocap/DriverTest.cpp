@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <gst/app/gstappsink.h>
+#include <gst/app/gstappsrc.h>
+#include <gst/video/video.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <cstring>
+#include <random>
 
 #include "Helpers.h"
 #include "platform/graphics/Stretch.h"
@@ -11,17 +17,31 @@
 #include "platform/videocap/TestPattern.h"
 
 using namespace platform::videocap;
+using platform::HBitmap;
 namespace gst = platform::gst;
 
 namespace {
 
-// A camera that sends JPEG frames, as most USB cameras do at large sizes.
+gst::Caps CapsOf(const std::string& text) {
+    return gst::Caps::Adopt(gst_caps_from_string(text.c_str()));
+}
+
+std::string RawCaps(const VideoMode& mode, const std::string& format) {
+    return "video/x-raw,width=" + std::to_string(mode.width) +
+           ",height=" + std::to_string(mode.height) + ",framerate=30/1" +
+           (format.empty() ? "" : ",format=" + format);
+}
+
+// A camera that sends JPEG frames, as most USB cameras do at large sizes:
+// the colour bars, encoded from raw frames of `format` (its subsampling).
 class JpegCamera : public Driver {
 public:
+    explicit JpegCamera(std::string format = "", int width = 320, int height = 240)
+        : format_(std::move(format)), width_(width), height_(height) {}
     std::string Name() const override { return "JPEG camera"; }
     std::string Key() const override { return {}; }
     std::vector<PixelFormat> Formats() override {
-        return {{Fourcc('M', 'J', 'P', 'G'), "Motion-JPEG", {{320, 240, {{30, 1}}}}}};
+        return {{Fourcc('M', 'J', 'P', 'G'), "Motion-JPEG", {{width_, height_, {{30, 1}}}}}};
     }
     std::vector<Control> Controls() override { return {}; }
     std::optional<int> ControlValue(std::uint32_t) override { return std::nullopt; }
@@ -37,13 +57,121 @@ protected:
         gst::Element src = gst::Make("videotestsrc");
         g_object_set(src.get(), "is-live", TRUE, nullptr);
         gst::Element raw = gst::Make("capsfilter");
-        const std::string caps = "video/x-raw,width=" + std::to_string(mode.width) +
-                                 ",height=" + std::to_string(mode.height) + ",framerate=30/1";
-        gst::Caps c = gst::Caps::Adopt(gst_caps_from_string(caps.c_str()));
+        gst::Caps c = CapsOf(RawCaps(mode, format_));
         g_object_set(raw.get(), "caps", c.get(), nullptr);
         return {src, raw, gst::Make("jpegenc")};
     }
+
+private:
+    std::string format_;
+    int width_;
+    int height_;
 };
+
+// A camera whose JPEG frames the test hands it, one by one.
+class FedJpegCamera : public JpegCamera {
+public:
+    // Sends `bytes` as the camera's next frame.
+    void Send(const QByteArray& bytes) {
+        GstBuffer* buffer = gst_buffer_new_allocate(nullptr, gsize(bytes.size()), nullptr);
+        gst_buffer_fill(buffer, 0, bytes.constData(), gsize(bytes.size()));
+        gst_app_src_push_buffer(GST_APP_SRC(source_.get()), buffer);  // takes it
+    }
+
+protected:
+    std::vector<const char*> SourceFactories() const override { return {"appsrc"}; }
+    std::vector<gst::Element> MakeSource(const VideoMode& mode) override {
+        source_ = gst::Make("appsrc");
+        gst::Caps caps = CapsOf("image/jpeg,width=" + std::to_string(mode.width) +
+                                ",height=" + std::to_string(mode.height) + ",framerate=30/1");
+        g_object_set(source_.get(), "caps", caps.get(), "is-live", TRUE, "do-timestamp", TRUE,
+                     "format", GST_FORMAT_TIME, nullptr);
+        return {source_};
+    }
+
+private:
+    gst::Element source_;
+};
+
+// Runs a pipeline that ends in an appsink to its first sample.
+gst::Sample FirstSample(const std::string& description) {
+    gst_init_check(nullptr, nullptr, nullptr);
+    GError* error = nullptr;
+    gst::Element pipeline = gst::Sink(gst_parse_launch(description.c_str(), &error));
+    if (error) {
+        g_error_free(error);
+        return {};
+    }
+    gst::Element sink = gst::Element::Adopt(gst_bin_get_by_name(GST_BIN(pipeline.get()), "out"));
+    gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
+    gst::Sample sample =
+        gst::Sample::Adopt(gst_app_sink_try_pull_sample(GST_APP_SINK(sink.get()), 10 * GST_SECOND));
+    gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+    return sample;
+}
+
+// The bytes of one JPEG frame of the colour bars (or a plain colour).
+QByteArray JpegOf(const VideoMode& mode, const std::string& format, const char* pattern) {
+    gst::Sample sample =
+        FirstSample(std::string("videotestsrc num-buffers=1 pattern=") + pattern + " ! " +
+                    RawCaps(mode, format) + " ! jpegenc ! appsink name=out");
+    GstBuffer* buffer = sample ? gst_sample_get_buffer(sample.get()) : nullptr;
+    GstMapInfo map;
+    if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        return {};
+    }
+    QByteArray bytes(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
+    gst_buffer_unmap(buffer, &map);
+    return bytes;
+}
+
+// The colour bars as a stream that decodes every frame shows them: jpegdec,
+// then videoconvert to our layout.
+QImage DecodedAsAStreamDoes(const VideoMode& mode, const std::string& format) {
+    gst::Sample sample = FirstSample("videotestsrc num-buffers=1 ! " + RawCaps(mode, format) +
+                                     " ! jpegenc ! jpegdec ! videoconvert ! "
+                                     "video/x-raw,format=BGRx ! appsink name=out");
+    GstBuffer* buffer = sample ? gst_sample_get_buffer(sample.get()) : nullptr;
+    GstVideoInfo info;
+    GstVideoFrame frame;
+    if (!buffer || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample.get())) ||
+        !gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
+        return {};
+    }
+    const QImage image =
+        QImage(static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)), mode.width,
+               mode.height, GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0), QImage::Format_RGB32)
+            .copy();
+    gst_video_frame_unmap(&frame);
+    return image;
+}
+
+// Whether two RGB32 pictures hold the same bytes, the fourth of each pixel too.
+bool SameBytes(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format()) {
+        return false;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), std::size_t(a.width()) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The mean difference of two pictures' colour channels, in levels of 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
 
 // A camera whose frames need an element this system lacks.
 class CameraNeedingAMissingPlugin : public JpegCamera {
@@ -53,30 +181,151 @@ protected:
     }
 };
 
-QImage GrabSoon(Driver& driver) {
+HBitmap GrabSoon(Driver& driver) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 5000) {
-        QImage frame = driver.Grab();
-        if (!frame.isNull()) {
+        HBitmap frame = driver.Grab();
+        if (frame) {
             return frame;
         }
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    return QImage();
+    return {};
 }
 
 TEST(Driver, DecodesJpegFrames) {
     JpegCamera camera;
     ASSERT_TRUE(camera.Connect());
-    const QImage frame = GrabSoon(camera);
-    ASSERT_FALSE(frame.isNull());
-    EXPECT_EQ(frame.size(), QSize(320, 240));
-    EXPECT_EQ(frame.format(), QImage::Format_RGB32);
+    const HBitmap frame = GrabSoon(camera);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame.Size(), QSize(320, 240));
+    EXPECT_EQ(frame.Image().format(), QImage::Format_RGB32);
     // The first bar of the colour bars is a light grey.
-    EXPECT_GT(qGray(frame.pixel(10, 10)), 150);
+    EXPECT_GT(qGray(frame.Image().pixel(10, 10)), 150);
     camera.Disconnect();
     EXPECT_FALSE(camera.Streaming());
+}
+
+// Whoever reads a JPEG frame's pixels gets what a stream that decodes every
+// frame gave, to the byte: whether the picture shows it at its size (decoded
+// whole on the streaming thread) or smaller (decoded whole when read), for
+// each subsampling cameras send.
+TEST(Driver, JpegFramesReadWholeAreWhatTheStreamsDecoderMakes) {
+    const VideoMode mode{Fourcc('M', 'J', 'P', 'G'), 320, 240, {30, 1}};
+    for (const char* format : {"I420", "Y42B", "Y444", "GRAY8"}) {
+        SCOPED_TRACE(format);
+        const QImage expected = DecodedAsAStreamDoes(mode, format);
+        ASSERT_FALSE(expected.isNull());
+        for (const QSize shown : {QSize(320, 240), QSize(150, 100)}) {
+            SCOPED_TRACE(shown.width());
+            JpegCamera camera(format);
+            testing_videocap::ShowStretched(QSize(320, 240), shown);
+            ASSERT_TRUE(camera.Connect());
+            HBitmap frame = GrabSoon(camera);
+            QElapsedTimer clock;
+            clock.start();
+            while (frame && frame.Reduced().isNull() != (shown == QSize(320, 240)) &&
+                   clock.elapsed() < 5000) {
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+                frame = camera.Grab();
+            }
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(frame.Reduced().isNull(), shown == QSize(320, 240));
+            camera.Disconnect();  // read after the stream stopped, as a snapshot may be
+            EXPECT_TRUE(SameBytes(frame.Image(), expected));
+        }
+    }
+    testing_videocap::ShowStretched(QSize(320, 240), QSize(320, 240));
+}
+
+// Damaged frames never reach the picture: it keeps the last good one.
+TEST(Driver, DropsJpegFramesThatDoNotDecode) {
+    const VideoMode mode{Fourcc('M', 'J', 'P', 'G'), 320, 240, {30, 1}};
+    const QByteArray red = JpegOf(mode, "", "red");
+    const QByteArray blue = JpegOf(mode, "", "blue");
+    ASSERT_FALSE(red.isEmpty());
+    QByteArray noise(4096, '\0');
+    std::mt19937 random(26);
+    for (char& c : noise) {
+        c = char(random());
+    }
+    noise[0] = char(0xff);  // a JPEG's start, and then nothing that fits
+    noise[1] = char(0xd8);
+    const QByteArray damaged[] = {noise, red.left(red.size() / 2), QByteArray(),
+                                  red.left(2) + noise};
+    const auto isRed = [](const HBitmap& frame) {
+        const QRgb c = frame.Image().pixel(160, 120);
+        return qRed(c) > 200 && qBlue(c) < 60;
+    };
+
+    for (const QSize shown : {QSize(320, 240), QSize(100, 80)}) {
+        SCOPED_TRACE(shown.width());
+        testing_videocap::ShowStretched(QSize(320, 240), shown);
+        FedJpegCamera camera;
+        ASSERT_TRUE(camera.Connect());
+        // Sends a frame and grabs as the picture does until the stream has
+        // taken it in; the picture's frame then.
+        const auto sendAndGrab = [&camera](const QByteArray& bytes) {
+            const std::int64_t sent = camera.Counts().sent;
+            camera.Send(bytes);
+            QElapsedTimer clock;
+            clock.start();
+            while (camera.Counts().sent == sent && clock.elapsed() < 5000) {
+                camera.Grab();
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            return camera.Grab();
+        };
+        HBitmap first;
+        for (int i = 0; i < 20 && !first; ++i) {
+            first = sendAndGrab(red);
+        }
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(isRed(first));
+        for (const QByteArray& bytes : damaged) {
+            EXPECT_TRUE(sendAndGrab(bytes) == first) << "a damaged frame reached the picture";
+        }
+        EXPECT_EQ(camera.Counts().delivered, 1);
+        // The next good frame shows (once the gate lets one through).
+        HBitmap next = first;
+        for (int i = 0; i < 20 && next == first; ++i) {
+            next = sendAndGrab(blue);
+        }
+        EXPECT_GT(qBlue(next.Image().pixel(160, 120)), 200);
+        camera.Disconnect();
+    }
+    testing_videocap::ShowStretched(QSize(320, 240), QSize(320, 240));
+}
+
+// The picture of a large JPEG frame shown small is decoded small, and looks
+// as the frame decoded whole and made smaller does.
+TEST(Driver, LargeJpegFramesShownSmallLookAsWhenDecodedWhole) {
+    const QSize size(1280, 720);
+    const QSize shown(360, 274);
+    JpegCamera camera("", size.width(), size.height());
+    testing_videocap::ShowStretched(size, shown);
+    ASSERT_TRUE(camera.Connect());
+    HBitmap frame = GrabSoon(camera);
+    QElapsedTimer clock;
+    clock.start();
+    while (frame && frame.Reduced().isNull() && clock.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        frame = camera.Grab();
+    }
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame.Reduced().size(), shown);
+    EXPECT_EQ(frame.Size(), size);
+    const QImage fromWhole = platform::StretchedImage(frame.Image(), shown);
+    // Differences lie at the bars' edges and in the noise, which the decoder
+    // averages where today's picture samples single pixels: the picture is,
+    // if anything, nearer to the frame made smaller smoothly.
+    const QImage smooth =
+        frame.Image().scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(MeanDifference(frame.Reduced(), fromWhole), 6.0);
+    EXPECT_LE(MeanDifference(frame.Reduced(), smooth), MeanDifference(fromWhole, smooth) + 0.5);
+    camera.Disconnect();
+    testing_videocap::ShowStretched(size, size);
 }
 
 TEST(Driver, NamesTheElementsItLacks) {
@@ -98,30 +347,38 @@ void GrabFor(Driver& driver, int ms) {
 }
 
 TEST(Driver, FramesComeReducedToTheSizeTheyAreShownAt) {
-    JpegCamera jpeg;          // decoded, behind the gate
+    JpegCamera jpeg;          // decoded small, behind the gate
     TestPatternDriver plain;  // in our layout as it comes
     for (Driver* camera : {static_cast<Driver*>(&jpeg), static_cast<Driver*>(&plain)}) {
         SCOPED_TRACE(camera->Name());
         ASSERT_TRUE(camera->Connect());
-        const QImage first = GrabSoon(*camera);
-        ASSERT_FALSE(first.isNull());
-        const QSize size = first.size();
+        const HBitmap first = GrabSoon(*camera);
+        ASSERT_TRUE(first);
+        const QSize size = first.Size();
         testing_videocap::ShowStretched(size, size);  // shown as they come
         GrabFor(*camera, 300);
-        EXPECT_TRUE(camera->Reduced().isNull()) << "reduced without being shown smaller";
+        EXPECT_TRUE(camera->Grab().Reduced().isNull()) << "reduced without being shown smaller";
 
         const QSize shown(size.width() / 2 + 1, size.height() / 3);
         testing_videocap::ShowStretched(size, shown);
         QElapsedTimer clock;
         clock.start();
-        while (camera->Reduced().isNull() && clock.elapsed() < 5000) {
+        while (camera->Grab().Reduced().isNull() && clock.elapsed() < 5000) {
             GrabFor(*camera, 20);
         }
-        const QImage frame = camera->Grab();
-        ASSERT_EQ(camera->Reduced().size(), shown);
-        EXPECT_EQ(frame.size(), size) << "the frame itself stays whole";
-        EXPECT_TRUE(camera->Reduced() == platform::StretchedImage(frame, shown))
-            << "the copy is not of the frame it came with";
+        const HBitmap frame = camera->Grab();
+        ASSERT_EQ(frame.Reduced().size(), shown);
+        EXPECT_EQ(frame.Size(), size) << "the frame itself stays whole";
+        EXPECT_EQ(frame.Image().size(), size);
+        // Raw frames are made smaller from the frame itself; a JPEG frame from
+        // its own decoding (whole, at this size), which differs a little.
+        const QImage fromWhole = platform::StretchedImage(frame.Image(), shown);
+        if (camera == &plain) {
+            EXPECT_TRUE(frame.Reduced() == fromWhole)
+                << "the copy is not of the frame it came with";
+        } else {
+            EXPECT_LT(MeanDifference(frame.Reduced(), fromWhole), 3.0);
+        }
         testing_videocap::ShowStretched(size, size);
         camera->Disconnect();
     }
@@ -134,10 +391,10 @@ TEST(Driver, CountsConnectionsAndStopsWithTheLast) {
     EXPECT_EQ(camera.Connections(), 2);
     camera.Disconnect();
     EXPECT_TRUE(camera.Streaming());
-    EXPECT_FALSE(GrabSoon(camera).isNull());
+    EXPECT_TRUE(GrabSoon(camera));
     camera.Disconnect();
     EXPECT_FALSE(camera.Streaming());
-    EXPECT_TRUE(camera.Grab().isNull()) << "a stopped driver still hands out frames";
+    EXPECT_FALSE(camera.Grab()) << "a stopped driver still hands out frames";
     camera.Disconnect();  // one too many changes nothing
     EXPECT_EQ(camera.Connections(), 0);
 }

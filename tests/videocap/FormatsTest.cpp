@@ -129,7 +129,7 @@ TEST(V4l2Driver, NotACaptureDeviceFailsSilently) {
         EXPECT_FALSE(driver.Connect());
         EXPECT_EQ(driver.Connections(), 0);
         EXPECT_FALSE(driver.Streaming());
-        EXPECT_TRUE(driver.Grab().isNull());
+        EXPECT_FALSE(driver.Grab());
         EXPECT_TRUE(driver.Formats().empty());
         EXPECT_EQ(OpenDescriptors(), before);
     }

@@ -1,0 +1,108 @@
+// JPEG pictures decoded in the decoder's smaller sizes.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <random>
+
+#include "platform/graphics/Jpeg.h"
+
+using namespace platform;
+
+namespace {
+
+QByteArray JpegOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(90);
+    writer.write(image);
+    return bytes;
+}
+
+// Left half red, right half blue.
+QImage Halves(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 0));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = size.width() / 2; x < size.width(); ++x) {
+            image.setPixel(x, y, qRgb(0, 0, 255));
+        }
+    }
+    return image;
+}
+
+const unsigned char* Data(const QByteArray& bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.constData());
+}
+
+TEST(Jpeg, ChoosesTheSmallestScaleThatStillCoversTheShownSize) {
+    struct Case {
+        QSize size, shown;
+        int divisor;
+    } cases[] = {
+        {{1920, 1080}, {360, 274}, 2},  // a quarter is 270 high: too short
+        {{1280, 720}, {360, 274}, 2},  {{2560, 1440}, {360, 274}, 4}, {{3840, 2160}, {360, 274}, 4},
+        {{3840, 2160}, {320, 240}, 8}, {{640, 480}, {360, 274}, 1},   {{640, 480}, {320, 240}, 2},
+        {{641, 481}, {321, 241}, 2},  // rounded up: 321 x 241
+        {{640, 480}, {}, 1},          // not shown smaller
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JpegDivisorCovering(c.size, c.shown), c.divisor)
+            << c.size.width() << "x" << c.size.height();
+    }
+    EXPECT_EQ(JpegScaledSize({641, 481}, 2), QSize(321, 241));
+    EXPECT_EQ(JpegScaledSize({1920, 1080}, 8), QSize(240, 135));
+}
+
+TEST(Jpeg, DecodesAtEachScale) {
+    const QImage picture = Halves({320, 240});
+    const QByteArray bytes = JpegOf(picture);
+    JpegDecoder decoder;
+    EXPECT_EQ(decoder.Size(Data(bytes), std::size_t(bytes.size())), QSize(320, 240));
+    for (int divisor : {1, 2, 4, 8}) {
+        SCOPED_TRACE(divisor);
+        const QImage image = decoder.Decode(Data(bytes), std::size_t(bytes.size()), divisor);
+        ASSERT_EQ(image.size(), QSize(320 / divisor, 240 / divisor));
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        const QRgb left = image.pixel(image.width() / 8, image.height() / 2);
+        const QRgb right = image.pixel(image.width() * 7 / 8, image.height() / 2);
+        EXPECT_GT(qRed(left), 220);
+        EXPECT_LT(qBlue(left), 40);
+        EXPECT_GT(qBlue(right), 220);
+        EXPECT_LT(qRed(right), 40);
+        EXPECT_EQ(qAlpha(left), 255);
+    }
+    EXPECT_TRUE(decoder.Decode(Data(bytes), std::size_t(bytes.size()), 3).isNull());
+}
+
+// Damaged data gives no picture, and the decoder goes on with the next one.
+TEST(Jpeg, RefusesWhatIsNotOneWholePicture) {
+    const QByteArray good = JpegOf(Halves({320, 240}));
+    QByteArray noise(4096, '\0');
+    std::mt19937 random(26);
+    for (char& c : noise) {
+        c = char(random());
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"random bytes", noise},
+        {"a start and then random bytes", good.left(2) + noise},
+        {"cut in half", good.left(good.size() / 2)},
+        {"headers only", good.left(good.indexOf("\xff\xda"))},
+    };
+    JpegDecoder decoder;
+    for (const auto& c : cases) {
+        EXPECT_TRUE(decoder.Decode(Data(c.bytes), std::size_t(c.bytes.size()), 2).isNull())
+            << c.what;
+        EXPECT_FALSE(decoder.Decode(Data(good), std::size_t(good.size()), 2).isNull())
+            << "after " << c.what;
+    }
+}
+
+}  // namespace
