@@ -525,7 +525,7 @@ TEST_F(Cameras, ChoicesKeptForTheNextRun) {
         ASSERT_TRUE(videocap::ChooseCamera(vivid));
         d = DriverAt(0);
         ASSERT_TRUE(d->Connect());
-        v4l2::Fd fd = v4l2::Open("/dev/video0");
+        platform::Fd fd = v4l2::Open("/dev/video0");
         EXPECT_EQ(v4l2::GetControl(fd.get(), V4L2_CID_BRIGHTNESS), row.kept ? 200 : 128);
         EXPECT_EQ(d->Mode() == small, row.kept);
         EXPECT_EQ(d->CopyDepth(), row.kept ? 24 : 32);

@@ -28,7 +28,7 @@ using videocap::Fourcc;
 namespace {
 
 std::optional<int> DeviceControl(std::uint32_t id) {
-    v4l2::Fd fd = v4l2::Open("/dev/video0");
+    platform::Fd fd = v4l2::Open("/dev/video0");
     return v4l2::GetControl(fd.get(), id);
 }
 
