@@ -10,8 +10,6 @@
 #include "Log.h"
 #include "platform/graphics/Stretch.h"
 
-TRACE_CATEGORY(lcVideocap, "platform.videocap")
-
 namespace platform::videocap {
 
 namespace {
