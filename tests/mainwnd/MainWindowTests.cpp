@@ -18,6 +18,7 @@
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Menu.h"
+#include "platform/videocap/Cameras.h"
 #include "platform/videocap/Driver.h"
 #include "res/Resources.h"
 #include "res/resource.h"
