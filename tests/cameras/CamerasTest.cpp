@@ -27,6 +27,7 @@
 #include "platform/toolkit/Resources.h"
 #include "platform/videocap/Cameras.h"
 #include "platform/videocap/CaptureWindow.h"
+#include "platform/videocap/Choices.h"
 #include "platform/videocap/Driver.h"
 #include "platform/videocap/V4l2.h"
 #include "res/Resources.h"
@@ -454,16 +455,6 @@ TEST_F(Cameras, UnpluggedDuringARecording) {
 
 // The choices of one run, in the next: as left, and when the file or the
 // cameras changed in between.
-// The INI group a camera's choices are kept under.
-QByteArray GroupOf(const std::string& key) {
-    QByteArray group = "camera-";
-    for (char c : key) {
-        const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
-        group += plain ? c : '_';
-    }
-    return group;
-}
-
 TEST_F(Cameras, ChoicesKeptForTheNextRun) {
     // This run: vivid at 640x360 with its brightness changed, then the webcam
     // chosen.
@@ -497,7 +488,7 @@ TEST_F(Cameras, ChoicesKeptForTheNextRun) {
         f.write(text);
         return path;
     };
-    const QByteArray group = GroupOf(vivid);
+    const QByteArray group = QByteArray::fromStdString(videocap::ChoicesGroup(vivid));
     const Row rows[] = {
         {"as left", [&] { return file; }, loopback, true},
         {"damaged", [&] { return edited("damaged.ini", QByteArray("\0\xff[[camera=\n=\x01", 14)); },
@@ -505,8 +496,8 @@ TEST_F(Cameras, ChoicesKeptForTheNextRun) {
         {"values no longer offered",
          [&] {
              return edited("edited.ini", "[General]\ncamera=" + QByteArray(vivid.c_str()) + "\n[" +
-                                             group +
-                                             "]\nmode=YUYV 9999x9999 30/1\ndepth=12\n"
+                                             group + "]\nname=" + QByteArray(vivid.c_str()) +
+                                             "\nmode=YUYV 9999x9999 30/1\ndepth=12\n"
                                              "controls/980900=99999\n");
          },
          vivid, false},
