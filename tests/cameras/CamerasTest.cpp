@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 #include <cctype>
@@ -32,7 +33,9 @@
 #include "platform/videocap/V4l2.h"
 #include "res/Resources.h"
 #include "snapshot/SaveDlg.h"
+#include "tests/common/MainWindow.h"
 #include "tests/common/ProgramSetUp.h"
+#include "tests/common/TestApp.h"
 #include "tests/videocap/Helpers.h"
 
 using namespace platform;
@@ -40,11 +43,6 @@ using testing_videocap::WhenModal;
 using videocap::DriverAt;
 
 namespace {
-
-class TestApp : public Application {
-public:
-    bool Startup() override { return false; }
-};
 
 const bool kSetUp = ProgramSetUp([] {
     static TestApp app;
@@ -79,15 +77,24 @@ QByteArray Output(const QString& program, const QStringList& args) {
     return p.readAllStandardOutput();
 }
 
-// Ends the feeder the VM started, by its process id.
-void StopStartupFeeder() {
+// The feeder the VM started, by its process ids.
+QStringList StartupFeeders() {
+    QStringList pids;
     for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
         QFile cmdline("/proc/" + pid + "/cmdline");
         if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("mjpeg-feed")) {
-            ::kill(pid.toInt(), SIGKILL);
+            pids << pid;
         }
     }
-    QTest::qWait(300);
+    return pids;
+}
+
+// Ends that feeder, and waits until it is gone.
+void StopStartupFeeder() {
+    for (const QString& pid : StartupFeeders()) {
+        ::kill(pid.toInt(), SIGKILL);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return StartupFeeders().isEmpty(); }, kSlowMs));
 }
 
 QStringList FrameFiles() {
@@ -144,20 +151,6 @@ std::string KeyOf(const char* card) {
         }
     }
     return {};
-}
-
-void WithMainWindow(const std::function<void(CVistrelDlg&)>& body) {
-    CVistrelDlg dlg;
-    Application::Instance()->m_pMainWnd = &dlg;
-    QTimer::singleShot(0, [&] {
-        dlg.KillTimer(2);
-        body(dlg);
-        if (dlg.GetSafeHwnd()) {
-            dlg.EndDialog(1);
-        }
-    });
-    dlg.DoModal();
-    Application::Instance()->m_pMainWnd = nullptr;
 }
 
 // Text-coloured pixels in the picture: the status line shows.
@@ -439,9 +432,23 @@ TEST_F(Cameras, UnpluggedDuringARecording) {
         QTest::qWaitFor([&] { return SendMessage(cap, WM_CAP_GRAB_FRAME, 0, 0); }, kSlowMs));
     SendMessage(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM("C:\\MyVideo.avi"));
     SendMessage(cap, WM_CAP_SET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
+    // Unplugged once the recording's progress shows a second recorded, however
+    // long the start took.
     QProcess unplug;
-    unplug.start("sh", {"-c", "sleep 3; v4l2-ctl -d /dev/video0 -c disconnect=1"});
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const auto* bar = w->isVisible() ? w->findChild<QProgressBar*>() : nullptr;
+            if (bar && bar->maximum() == 1000 && bar->value() >= 1000 / 8) {
+                watch.stop();
+                unplug.start("v4l2-ctl", {"-d", "/dev/video0", "-c", "disconnect=1"});
+            }
+        }
+    });
+    watch.start(50);
     EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 0);
+    EXPECT_FALSE(watch.isActive()) << "the recording ended before it showed a second";
+    watch.stop();
     unplug.waitForFinished();
     SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
     EXPECT_EQ(g_error, "Could not record " + Out("MyVideo.avi").toStdString() +

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,22 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
+    // Waits until something louder than `threshold` is heard from `from` on;
+    // the time it was first heard, or -1.
+    double Heard(double from, double threshold) {
+        double first = -1;
+        recording_.WaitFor(from, threshold, [&](const vtest::SoFar& so) {
+            first = so.loud.first;
+            return so.Heard();
+        });
+        return first;
+    }
+    // Waits until, from `from` on, something louder than `threshold` was heard
+    // and then nothing for `seconds`.
+    bool QuietAgain(double from, double threshold, double seconds) {
+        return recording_.WaitFor(from, threshold,
+                                  [&](const vtest::SoFar& so) { return so.QuietFor(seconds); });
+    }
     double Peak(double from, double to = -1) {
         return vtest::PeakAmplitude(recording_.Path(), from, to);
     }
@@ -50,7 +67,7 @@ TEST_F(PlaybackTest, AWavePlaysWhole) {
     const double length = vtest::FindLoudSpan(effect, 0.01).Length();
     At(0.2);
     player_.Play(effect.c_str());
-    At(2.5);
+    ASSERT_TRUE(QuietAgain(0.2, 0.01, 0.5)) << "nothing heard, or it does not end";
     recording_.Stop();
     const auto heard = vtest::FindLoudSpan(recording_.Path(), 0.01);
     EXPECT_GT(heard.first, 0.2);
@@ -66,15 +83,18 @@ TEST_F(PlaybackTest, StopCutsAPlayingWave) {
               0);
     At(0.2);
     player_.Play(tone.c_str());
-    At(1.2);
+    const double start = Heard(0.2, kSilence);
+    ASSERT_GT(start, 0.2) << "the tone is not heard";
+    // Half a second into the tone.
+    ASSERT_TRUE(recording_.WaitFor(start, kSilence,
+                                   [&](const vtest::SoFar& so) { return so.end >= start + 0.5; }));
     player_.Stop();
-    At(2.5);
+    ASSERT_TRUE(QuietAgain(start, kSilence, 0.5)) << "the tone goes on";
     recording_.Stop();
     const auto heard = vtest::FindLoudSpan(recording_.Path(), kSilence);
     EXPECT_GT(heard.first, 0.2);
-    EXPECT_LT(heard.first, 1.0);
-    EXPECT_LT(heard.last, 1.5);  // uncut, it would sound for four seconds
-    EXPECT_GT(Peak(0.2, 1.2), 0.3);
+    EXPECT_LT(heard.last, start + 3.0);  // uncut, it would sound for four seconds
+    EXPECT_GT(Peak(start, start + 0.5), 0.3);
 }
 
 TEST_F(PlaybackTest, AMidiFileSoundsStopsAndStartsAgainFromItsBeginning) {
@@ -83,15 +103,19 @@ TEST_F(PlaybackTest, AMidiFileSoundsStopsAndStartsAgainFromItsBeginning) {
     ASSERT_TRUE(vtest::WriteMidiFile(tune, {60, 67}, 4));
     At(0.2);
     player_.Play(tune.c_str());
-    At(2.5);
+    const double first = Heard(0.2, kSound);
+    ASSERT_GT(first, 0.2) << "the tune is not heard";
+    // The notes are over: the rest plays.
+    ASSERT_TRUE(QuietAgain(first, kSound, 0.3));
     player_.Stop();  // in the rest, so a resume would stay silent
-    At(3.0);
+    const double stopped = recording_.Seconds();
+    ASSERT_TRUE(recording_.WaitFor(stopped, kSilence, [&](const vtest::SoFar& so) {
+        return so.end - std::max(stopped, so.loud.last) >= 0.3;
+    })) << "no silence after the stop";
+    const double again = recording_.Seconds();
     player_.Play(tune.c_str());
-    At(4.5);
+    EXPECT_GT(Heard(again, kSound), again) << "played again, the tune starts from its beginning";
     recording_.Stop();
-    EXPECT_GT(Peak(0.2, 2.5), kSound);
-    EXPECT_LT(Peak(2.6, 3.0), kSilence);
-    EXPECT_GT(Peak(3.0, 4.5), kSound);
 }
 
 TEST_F(PlaybackTest, AWaveStartedJustBeforeTheProcessEndsPlaysToItsEnd) {

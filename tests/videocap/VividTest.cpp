@@ -304,6 +304,12 @@ TEST_F(Vivid, ADeviceThatDisappearsStopsTheStream) {
         << "the lost stream left the device open";
 
     // Every handle closed, the node opens again and the next connect streams.
+    clock.restart();
+    while (v4l2::Probe("/dev/video0") != v4l2::Availability::Ready && clock.elapsed() < 30000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_EQ(v4l2::Probe("/dev/video0"), v4l2::Availability::Ready)
+        << "the camera did not come back";
     ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
     EXPECT_TRUE(GrabSoon(cap, 30000));
     Send(cap, WM_CAP_DRIVER_DISCONNECT);
