@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -331,7 +332,7 @@ public:
         if (!file) {
             return so;
         }
-        const auto first = static_cast<long>(from * 44100);
+        const long first = std::lround(from * 44100);
         std::fseek(file, long(kHeaderBytes) + 2 * first, SEEK_SET);
         const auto limit = static_cast<std::int32_t>(threshold * 32768);
         std::int16_t samples[4096];
