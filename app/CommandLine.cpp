@@ -8,7 +8,7 @@
 #include "platform/files/Paths.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Resources.h"
-#include "platform/videocap/Driver.h"
+#include "platform/videocap/Cameras.h"
 
 namespace app {
 

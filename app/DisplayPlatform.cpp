@@ -1,9 +1,9 @@
 #include "app/DisplayPlatform.h"
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/toolkit/Display.h"
 
 namespace app {
 
@@ -12,17 +12,6 @@ namespace {
 bool Set(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
-}
-
-bool XServerReachable() {
-    if (!Set("DISPLAY")) {
-        return false;
-    }
-    // A connection made and closed again: what the X platform would do first.
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reachable;
 }
 
 }  // namespace
@@ -42,7 +31,7 @@ void ChooseDisplayPlatform(int argc, char** argv) {
     }
     session.wayland = Set("WAYLAND_DISPLAY");
     if (!session.platformChosen && session.wayland) {
-        session.xReachable = XServerReachable();
+        session.xReachable = platform::XDisplayReachable();
     }
     const std::string platform = PlatformFor(session);
     if (!platform.empty()) {

@@ -4,7 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayPlatform.h"
+#include "app/Vistrel.h"
 #include "platform/toolkit/Application.h"
+
+CVistrelApp theApp;
 
 int main(int argc, char** argv) {
     app::Options options;

@@ -12,8 +12,6 @@
 
 using namespace platform;
 
-CVistrelApp theApp;
-
 CVistrelApp::CVistrelApp() {
     SetResources(&VistrelResources());
 }

@@ -21,6 +21,7 @@
 #include "platform/files/Paths.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Window.h"
+#include "platform/videocap/Cameras.h"
 #include "platform/videocap/CaptureWindow.h"
 #include "platform/videocap/Driver.h"
 

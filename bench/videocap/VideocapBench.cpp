@@ -23,6 +23,7 @@
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Window.h"
+#include "platform/videocap/Cameras.h"
 #include "platform/videocap/CaptureWindow.h"
 #include "platform/videocap/Driver.h"
 #include "platform/videocap/TestPattern.h"

@@ -42,6 +42,17 @@ PLATFORM_GST_MINI_OBJECT_TRAITS(GstMessage)
 PLATFORM_GST_MINI_OBJECT_TRAITS(GstBuffer)
 #undef PLATFORM_GST_MINI_OBJECT_TRAITS
 
+#define PLATFORM_GLIB_TRAITS(Type, ref, unref)   \
+    template <>                                  \
+    struct Traits<Type> {                        \
+        static void Ref(Type* p) { ref(p); }     \
+        static void Unref(Type* p) { unref(p); } \
+    };
+PLATFORM_GLIB_TRAITS(GMainContext, g_main_context_ref, g_main_context_unref)
+PLATFORM_GLIB_TRAITS(GMainLoop, g_main_loop_ref, g_main_loop_unref)
+PLATFORM_GLIB_TRAITS(GSource, g_source_ref, g_source_unref)
+#undef PLATFORM_GLIB_TRAITS
+
 template <typename T>
 class Handle {
 public:
@@ -93,6 +104,9 @@ using Caps = Handle<GstCaps>;
 using Message = Handle<GstMessage>;
 using Buffer = Handle<GstBuffer>;
 using Clock = Handle<GstClock>;
+using MainContext = Handle<GMainContext>;
+using MainLoop = Handle<GMainLoop>;
+using Source = Handle<GSource>;
 
 // A new object with its floating reference sunk into the handle.
 template <typename T>

@@ -1,7 +1,5 @@
 #include "Clipboard.h"
 
-#include <xcb/xcb.h>
-
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,13 +10,12 @@
 #include <memory>
 
 #include "ClipboardXcb.h"
-#include "platform/trace/Trace.h"
+#include "Log.h"
+#include "X11.h"
 
 namespace platform {
 
 namespace {
-
-TRACE_CATEGORY(lcClipboard, "platform.toolkit")
 
 const QString kPng = QStringLiteral("image/png");
 const QString kBmp = QStringLiteral("image/bmp");
@@ -84,7 +81,7 @@ private:
                 writer.setQuality(80);  // the fastest zlib level: a reader waits for it
             }
             if (!writer.write(bitmap_.Image())) {
-                qCDebug(lcClipboard) << "clipboard: cannot encode the picture as" << format;
+                qCDebug(lcClipboard) << "cannot encode the picture as" << format;
                 cache.clear();
             }
         }
@@ -153,7 +150,7 @@ public:
             offer_->Replace(bitmap, transient);
             return;
         }
-        qCDebug(lcClipboard) << "clipboard: offering a picture to other programs"
+        qCDebug(lcClipboard) << "offering a picture to other programs"
                              << (transient ? "(transient)" : "");
         auto* offer = new OfferedPicture(bitmap, transient);
         offer_ = offer;
@@ -258,7 +255,7 @@ private:
                     Qt::QueuedConnection);
             });
         if (!watch_) {
-            qCDebug(lcClipboard) << "clipboard: other programs' content cannot be read";
+            qCDebug(lcClipboard) << "other programs' content cannot be read";
         }
     }
 
@@ -274,8 +271,7 @@ private:
             return;  // nothing new, or the program's own content is there
         }
         adopted_ = owner_.generation;
-        qCDebug(lcClipboard) << "clipboard: owner" << Qt::hex << owner_.window << "own"
-                             << ownWindow_;
+        qCDebug(lcClipboard) << "owner" << Qt::hex << owner_.window << "own" << ownWindow_;
         if (ownWindow_ && owner_.window == ownWindow_) {
             return;  // a report of the program's own content, since replaced
         }
@@ -295,23 +291,20 @@ private:
         if (!watch_ || ownWindow_ || !clipboard_->ownsClipboard()) {
             return;
         }
-        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11) {
+        xcb_connection_t* c = x11::QtConnection();
+        if (!c) {
             return;
         }
-        xcb_connection_t* c = x11->connection();
-        xcb_intern_atom_reply_t* atom =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 9, "CLIPBOARD"), nullptr);
+        const x11::Reply<xcb_intern_atom_reply_t> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 9, "CLIPBOARD"), nullptr));
         if (!atom) {
             return;
         }
-        xcb_get_selection_owner_reply_t* owner =
-            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+        const x11::Reply<xcb_get_selection_owner_reply_t> owner(
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr));
         if (owner) {
             ownWindow_ = owner->owner;
         }
-        std::free(owner);
-        std::free(atom);
     }
 
     QClipboard* clipboard_;

@@ -9,19 +9,18 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
 
-#include "platform/trace/Trace.h"
+#include "Log.h"
+#include "X11.h"
+#include "platform/posix/Fd.h"
 
 namespace platform::xcb {
 
 namespace {
-
-TRACE_CATEGORY(lcWatch, "platform.toolkit")
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,11 +41,8 @@ constexpr std::array kPictureTargets = {
     "image/ppm",
 };
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
+using x11::Event;
+using x11::Reply;
 
 }  // namespace
 
@@ -54,7 +50,7 @@ struct ClipboardWatch::Impl {
     xcb_connection_t* c = nullptr;
     xcb_window_t root = 0;
     xcb_visualid_t visual = 0;
-    int wake = -1;
+    Fd wake;  // wakes the thread up from its poll
     std::thread thread;
     std::atomic<bool> stop{false};
     std::atomic<std::uint64_t> wanted{0};
@@ -100,14 +96,11 @@ struct ClipboardWatch::Impl {
         if (c) {
             xcb_disconnect(c);
         }
-        if (wake >= 0) {
-            ::close(wake);
-        }
     }
 
     void Wake() const {
         const std::uint64_t one = 1;
-        [[maybe_unused]] ssize_t n = ::write(wake, &one, sizeof one);
+        [[maybe_unused]] ssize_t n = ::write(wake.get(), &one, sizeof one);
     }
 
     bool Connect(const QByteArray& display) {
@@ -183,12 +176,11 @@ struct ClipboardWatch::Impl {
             }
         }
         if (!xfixesEvent) {
-            qCDebug(lcWatch) << "clipboard: no XFixes; asking for the owner every" << kOwnerPollMs
-                             << "ms";
+            qCDebug(lcClipboard) << "no XFixes; asking for the owner every" << kOwnerPollMs << "ms";
         }
         xcb_flush(c);
-        wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        return wake >= 0;
+        wake.Reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+        return bool(wake);
     }
 
     xcb_window_t QueryOwner() {
@@ -353,12 +345,11 @@ struct ClipboardWatch::Impl {
         OwnerIs(QueryOwner(), XCB_CURRENT_TIME);
         nextOwnerPoll = Clock::now() + std::chrono::milliseconds(kOwnerPollMs);
         while (!stop) {
-            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-                Handle(e);
-                std::free(e);
+            while (const Event e{xcb_poll_for_event(c)}) {
+                Handle(e.get());
             }
             if (xcb_connection_has_error(c)) {
-                qCDebug(lcWatch) << "clipboard: the display connection is gone";
+                qCDebug(lcClipboard) << "the display connection is gone";
                 return;
             }
             const std::uint64_t w = wanted.load();
@@ -369,8 +360,8 @@ struct ClipboardWatch::Impl {
 
             const Clock::time_point now = Clock::now();
             if (current && now >= current->deadline) {
-                qCDebug(lcWatch) << "clipboard: owner" << Qt::hex << owner
-                                 << "did not answer; left alone until the owner changes";
+                qCDebug(lcClipboard) << "owner" << Qt::hex << owner
+                                     << "did not answer; left alone until the owner changes";
                 Finish(QImage());
                 continue;
             }
@@ -392,11 +383,11 @@ struct ClipboardWatch::Impl {
             if (until) {
                 timeout = int(std::chrono::ceil<std::chrono::milliseconds>(*until - now).count());
             }
-            pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {wake, POLLIN, 0}};
+            pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {wake.get(), POLLIN, 0}};
             ::poll(fds, 2, timeout);
             if (fds[1].revents & POLLIN) {
                 std::uint64_t count;
-                [[maybe_unused]] ssize_t n = ::read(wake, &count, sizeof count);
+                [[maybe_unused]] ssize_t n = ::read(wake.get(), &count, sizeof count);
             }
         }
     }
@@ -410,7 +401,7 @@ std::unique_ptr<ClipboardWatch> ClipboardWatch::Start(const QByteArray& display,
                                                       OwnerChanged changed, PictureRead read) {
     auto impl = std::make_unique<Impl>();
     if (!impl->Connect(display)) {
-        qCDebug(lcWatch) << "clipboard: cannot watch the clipboard of display" << display;
+        qCDebug(lcClipboard) << "cannot watch the clipboard of display" << display;
         return nullptr;
     }
     impl->changed = std::move(changed);

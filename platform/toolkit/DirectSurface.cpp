@@ -3,35 +3,23 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/shm.h>
-#include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
 
-#include "platform/trace/Trace.h"
+#include "Log.h"
+#include "X11.h"
 
 namespace platform {
 
 namespace {
 
-TRACE_CATEGORY(lcSurface, "platform.toolkit")
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-xcb_connection_t* QtConnection() {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
+using x11::QtConnection;
+using x11::Reply;
 
 // The visual's description, from the server's setup.
 const xcb_visualtype_t* FindVisual(xcb_connection_t* c, xcb_visualid_t id, std::uint8_t depth) {

@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -16,11 +15,8 @@
 #include "Application.h"
 #include "Dialog.h"
 #include "DirectSurface.h"
+#include "Log.h"
 #include "Window.h"
-
-// How long each timer tick takes to handle, paint included; off unless asked
-// for (QT_LOGGING_RULES="platform.timing.debug=true"), also in debug builds.
-Q_LOGGING_CATEGORY(lcTiming, "platform.timing", QtWarningMsg)
 
 namespace platform {
 

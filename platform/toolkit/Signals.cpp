@@ -6,21 +6,23 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
-#include <memory>
 #include <vector>
+
+#include "platform/posix/Fd.h"
 
 namespace platform {
 
 namespace {
 
-// The self-pipe: the signal handler may do next to nothing, so it writes the
-// signal's number where the event loop watches.
-int g_pipe[2] = {-1, -1};
+// The self-pipe's end the signal handler writes to, -1 while no watch is
+// there: the handler may do next to nothing, so it writes the signal's number
+// where the event loop watches.
+volatile sig_atomic_t g_writeEnd = -1;
 
 extern "C" void OnSignal(int signal) {
     const int saved = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
-    static_cast<void>(::write(g_pipe[1], &number, 1));
+    static_cast<void>(::write(g_writeEnd, &number, 1));
     errno = saved;
 }
 
@@ -29,31 +31,36 @@ struct Watched {
     struct sigaction before;
 };
 
-struct State {
-    std::vector<Watched> watched;
-    std::function<void(int)> handler;
-    std::unique_ptr<QSocketNotifier> notifier;
-};
-State* g_state = nullptr;
-
 }  // namespace
 
+struct SignalWatch::State {
+    Fd readEnd;
+    Fd writeEnd;
+    std::vector<Watched> watched;
+    std::function<void(int)> handler;
+    std::unique_ptr<QSocketNotifier> notifier;  // on readEnd, which outlives it
+};
+
 SignalWatch::SignalWatch(std::initializer_list<int> numbers, std::function<void(int)> handler) {
-    if (g_state || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    int ends[2];
+    if (g_writeEnd >= 0 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
-    active_ = true;
-    g_state = new State;
-    g_state->handler = std::move(handler);
-    g_state->notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
-    QObject::connect(g_state->notifier.get(), &QSocketNotifier::activated, [] {
+    state_ = std::make_unique<State>();
+    State* state = state_.get();
+    state->readEnd.Reset(ends[0]);
+    state->writeEnd.Reset(ends[1]);
+    state->handler = std::move(handler);
+    state->notifier = std::make_unique<QSocketNotifier>(ends[0], QSocketNotifier::Read);
+    QObject::connect(state->notifier.get(), &QSocketNotifier::activated, [state] {
         unsigned char number;
-        while (::read(g_pipe[0], &number, 1) == 1) {
-            if (g_state && g_state->handler) {
-                g_state->handler(number);
+        while (::read(state->readEnd.get(), &number, 1) == 1) {
+            if (state->handler) {
+                state->handler(number);
             }
         }
     });
+    g_writeEnd = ends[1];
     for (int signal : numbers) {
         struct sigaction action = {};
         action.sa_handler = &OnSignal;
@@ -62,23 +69,19 @@ SignalWatch::SignalWatch(std::initializer_list<int> numbers, std::function<void(
         action.sa_flags = SA_RESTART | SA_RESETHAND;
         Watched watched{signal, {}};
         if (::sigaction(signal, &action, &watched.before) == 0) {
-            g_state->watched.push_back(watched);
+            state->watched.push_back(watched);
         }
     }
 }
 
 SignalWatch::~SignalWatch() {
-    if (!active_) {
+    if (!state_) {
         return;
     }
-    for (const Watched& watched : g_state->watched) {
+    for (const Watched& watched : state_->watched) {
         ::sigaction(watched.signal, &watched.before, nullptr);
     }
-    delete g_state;
-    g_state = nullptr;
-    ::close(g_pipe[0]);
-    ::close(g_pipe[1]);
-    g_pipe[0] = g_pipe[1] = -1;
+    g_writeEnd = -1;
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace platform {
 
@@ -25,7 +26,8 @@ public:
     ~SignalWatch();
 
 private:
-    bool active_ = false;  // false when another watch was there first
+    struct State;
+    std::unique_ptr<State> state_;  // none when another watch was there first
 };
 
 }  // namespace platform

@@ -33,6 +33,12 @@ bool ChooseCamera(const std::string& key);
 // the first capture window connects.
 void KeepChoicesIn(const std::string& file);
 
+// The source driver 0 stands for, set before the first capture window
+// connects: "test" for the test pattern, or a device node, which stays driver
+// 0 even while absent or busy. Empty (the default) leaves driver 0 to the
+// choices kept.
+void SetFirstDriverSource(std::string source);
+
 // Counts changes of the cameras present or chosen; a capture window waiting
 // for its camera tries again when it moves.
 std::uint64_t CamerasChanged();

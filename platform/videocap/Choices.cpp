@@ -2,7 +2,10 @@
 
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "Cameras.h"
 #include "Log.h"
@@ -14,8 +17,10 @@ namespace {
 std::string g_file;
 bool g_read = false;  // the file named last has been read
 
-// One INI group per camera; the key itself is kept inside it.
-QString Group(const std::string& camera) {
+// Where earlier versions kept a camera's choices: every byte but letters,
+// digits, '-' and '.' made '_', so that two keys could share a group; its
+// "name" says whose it is.
+QString LegacyGroup(const std::string& camera) {
     QString name = "camera-";
     for (char c : camera) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -23,6 +28,48 @@ QString Group(const std::string& camera) {
         name += plain ? QChar(c) : QChar('_');
     }
     return name;
+}
+
+bool Holds(const QSettings& settings, const QString& group, const std::string& camera) {
+    return settings.value(group + "/name").toString() == QString::fromStdString(camera);
+}
+
+// The group that holds what is kept for `camera`, if any: its own, else the
+// one an older version kept it in, while nobody else has taken that since.
+std::optional<QString> Find(const QSettings& settings, const std::string& camera) {
+    for (const QString& group :
+         {QString::fromStdString(ChoicesGroup(camera)), LegacyGroup(camera)}) {
+        if (Holds(settings, group, camera)) {
+            return group;
+        }
+    }
+    return std::nullopt;
+}
+
+// The camera's own group, ready to keep its choices in, with what an older
+// version kept for it moved there.
+QString Claim(QSettings& settings, const std::string& camera) {
+    const QString group = QString::fromStdString(ChoicesGroup(camera));
+    if (Holds(settings, group, camera)) {
+        return group;
+    }
+    settings.remove(group);  // whatever is there is not this camera's
+    const QString legacy = LegacyGroup(camera);
+    if (legacy != group && Holds(settings, legacy, camera)) {
+        settings.beginGroup(legacy);
+        const QStringList keys = settings.allKeys();
+        std::vector<std::pair<QString, QVariant>> values;
+        for (const QString& key : keys) {
+            values.emplace_back(key, settings.value(key));
+        }
+        settings.endGroup();
+        for (const auto& [key, value] : values) {
+            settings.setValue(group + "/" + key, value);
+        }
+        settings.remove(legacy);
+    }
+    settings.setValue(group + "/name", QString::fromStdString(camera));
+    return group;
 }
 
 std::optional<int> ToInt(const QVariant& v) {
@@ -37,6 +84,34 @@ std::string ModeText(const VideoMode& mode) {
     return FourccText(mode.fourcc) + " " + std::to_string(mode.width) + "x" +
            std::to_string(mode.height) + " " + std::to_string(mode.rate.num) + "/" +
            std::to_string(mode.rate.den);
+}
+
+std::string ChoicesGroup(const std::string& camera) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string name = "camera-";
+    for (const char c : camera) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '.';
+        if (plain) {
+            name += c;
+        } else {
+            name += '_';
+            name += kHex[byte >> 4];
+            name += kHex[byte & 0xf];
+        }
+    }
+    return name;
+}
+
+bool KeptValueFits(const std::vector<Control>& controls, std::uint32_t id, int value) {
+    const auto c = std::find_if(controls.begin(), controls.end(),
+                                [id](const Control& c) { return c.id == id; });
+    return c != controls.end() && !c->readOnly && c->kind != Control::Kind::Button &&
+           value >= c->minimum && value <= c->maximum &&
+           (c->kind != Control::Kind::Menu ||
+            std::any_of(c->items.begin(), c->items.end(),
+                        [value](const auto& item) { return item.first == value; }));
 }
 
 std::optional<VideoMode> ParseMode(const std::string& text) {
@@ -82,10 +157,11 @@ void Choices::SetCamera(const std::string& key) {
 }
 
 std::optional<VideoMode> Choices::Mode(const std::string& camera) const {
-    if (!settings_) {
+    const std::optional<QString> group = settings_ ? Find(*settings_, camera) : std::nullopt;
+    if (!group) {
         return std::nullopt;
     }
-    const QVariant v = settings_->value(Group(camera) + "/mode");
+    const QVariant v = settings_->value(*group + "/mode");
     if (!v.isValid()) {
         return std::nullopt;
     }
@@ -98,30 +174,31 @@ std::optional<VideoMode> Choices::Mode(const std::string& camera) const {
 
 void Choices::SetMode(const std::string& camera, const VideoMode& mode) {
     if (settings_) {
-        settings_->setValue(Group(camera) + "/name", QString::fromStdString(camera));
-        settings_->setValue(Group(camera) + "/mode", QString::fromStdString(ModeText(mode)));
+        settings_->setValue(Claim(*settings_, camera) + "/mode",
+                            QString::fromStdString(ModeText(mode)));
         Save();
     }
 }
 
 std::optional<int> Choices::CopyDepth(const std::string& camera) const {
-    return settings_ ? ToInt(settings_->value(Group(camera) + "/depth")) : std::nullopt;
+    const std::optional<QString> group = settings_ ? Find(*settings_, camera) : std::nullopt;
+    return group ? ToInt(settings_->value(*group + "/depth")) : std::nullopt;
 }
 
 void Choices::SetCopyDepth(const std::string& camera, int bitsPerPixel) {
     if (settings_) {
-        settings_->setValue(Group(camera) + "/name", QString::fromStdString(camera));
-        settings_->setValue(Group(camera) + "/depth", bitsPerPixel);
+        settings_->setValue(Claim(*settings_, camera) + "/depth", bitsPerPixel);
         Save();
     }
 }
 
 std::map<std::uint32_t, int> Choices::Controls(const std::string& camera) const {
     std::map<std::uint32_t, int> values;
-    if (!settings_) {
+    const std::optional<QString> group = settings_ ? Find(*settings_, camera) : std::nullopt;
+    if (!group) {
         return values;
     }
-    settings_->beginGroup(Group(camera) + "/controls");
+    settings_->beginGroup(*group + "/controls");
     for (const QString& key : settings_->childKeys()) {
         bool ok = false;
         const std::uint32_t id = key.toUInt(&ok, 16);
@@ -138,15 +215,15 @@ std::map<std::uint32_t, int> Choices::Controls(const std::string& camera) const 
 
 void Choices::SetControl(const std::string& camera, std::uint32_t id, int value) {
     if (settings_) {
-        settings_->setValue(Group(camera) + "/name", QString::fromStdString(camera));
-        settings_->setValue(Group(camera) + "/controls/" + QString::number(id, 16), value);
+        settings_->setValue(Claim(*settings_, camera) + "/controls/" + QString::number(id, 16),
+                            value);
         Save();
     }
 }
 
 void Choices::ForgetControls(const std::string& camera) {
-    if (settings_) {
-        settings_->remove(Group(camera) + "/controls");
+    if (settings_ && Find(*settings_, camera)) {
+        settings_->remove(Claim(*settings_, camera) + "/controls");
         Save();
     }
 }

@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "CameraControl.h"
 #include "Formats.h"
 
 class QSettings;
@@ -47,5 +49,16 @@ Choices& RememberedChoices();
 // Text forms of a mode, as the file keeps it: "YUYV 640x480 30/1".
 std::string ModeText(const VideoMode& mode);
 std::optional<VideoMode> ParseMode(const std::string& text);
+
+// The INI group a camera's choices are kept in: "camera-" and its key, with
+// letters, digits, '-' and '.' as they are and every other byte as '_' and two
+// hex digits, so that no two keys share a group. Each group also keeps the key
+// itself, as "name".
+std::string ChoicesGroup(const std::string& camera);
+
+// Whether a setting kept as `value` can be given back to the camera's control
+// `id` now: the camera has it, it takes values, and the value is in its range
+// (and one of its items, for a menu).
+bool KeptValueFits(const std::vector<Control>& controls, std::uint32_t id, int value);
 
 }  // namespace platform::videocap

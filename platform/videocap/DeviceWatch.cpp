@@ -38,36 +38,28 @@ DeviceWatch::DeviceWatch(std::string folder, std::function<void()> changed)
             changed_();
         }
     });
-    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    fd_.Reset(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
     // A node's rights may come a moment after the node (udev), and a camera
     // may come back under another number: creation, removal and rights count.
-    if (fd_ < 0 || inotify_add_watch(fd_, folder_.c_str(),
-                                     IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_TO |
-                                         IN_MOVED_FROM | IN_ONLYDIR) < 0) {
+    if (!fd_ || inotify_add_watch(fd_.get(), folder_.c_str(),
+                                  IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_TO | IN_MOVED_FROM |
+                                      IN_ONLYDIR) < 0) {
         qCDebug(lcVideocap) << "cameras plugged in later go unnoticed: cannot watch"
                             << folder_.c_str() << ":" << std::strerror(errno);
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
+        fd_.Reset();
         return;
     }
-    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    notifier_ = std::make_unique<QSocketNotifier>(fd_.get(), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { Read(); });
 }
 
-DeviceWatch::~DeviceWatch() {
-    notifier_.reset();
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
+DeviceWatch::~DeviceWatch() = default;
 
 void DeviceWatch::Read() {
     alignas(inotify_event) char buffer[4096];
     bool video = false;
     for (;;) {
-        const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd_.get(), buffer, sizeof buffer);
         if (n <= 0) {
             break;
         }

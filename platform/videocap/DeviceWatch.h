@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/posix/Fd.h"
+
 class QSocketNotifier;
 
 namespace platform::videocap {
@@ -20,14 +22,14 @@ public:
     DeviceWatch(std::string folder, std::function<void()> changed);
     ~DeviceWatch() override;
 
-    bool Watching() const { return fd_ >= 0; }
+    bool Watching() const { return bool(fd_); }
 
 private:
     void Read();
 
     std::string folder_;
     std::function<void()> changed_;
-    int fd_ = -1;
+    Fd fd_;  // outlives the notifier on it
     std::unique_ptr<QSocketNotifier> notifier_;
     QTimer settle_;
 };

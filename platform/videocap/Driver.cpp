@@ -10,8 +10,6 @@
 #include "StreamProbes.h"
 #include "WholeDecoder.h"
 
-TRACE_CATEGORY(lcVideocap, "platform.videocap")
-
 namespace platform::videocap {
 
 namespace {

@@ -196,15 +196,11 @@ private:
     FrameLayout frameLayout_;
 };
 
-// The source driver 0 stands for, set before the first DriverAt: "test" for
-// the test pattern, or a device node, which stays driver 0 even while absent
-// or busy. Empty (the default) leaves driver 0 to the choices kept (Cameras.h).
-void SetFirstDriverSource(std::string source);
-
 // The drivers of this process, numbered from 0. Driver 0 is the chosen camera
-// (Cameras.h): the source set above, else the one kept from the last run while
-// it is present, else the first device present. 1 and up are the source set
-// above, if any, then the video-capture devices in the order they were found.
+// (Cameras.h): the source SetFirstDriverSource set, else the one kept from the
+// last run while it is present, else the first device present. 1 and up are
+// that source, if any, then the video-capture devices in the order they were
+// found.
 // Null for a number that names no driver.
 Driver* DriverAt(int index);
 

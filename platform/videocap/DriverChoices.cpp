@@ -51,16 +51,7 @@ void Driver::RestoreChoices() {
     }
     const Choices& kept = RememberedChoices();
     if (std::optional<VideoMode> mode = kept.Mode(key)) {
-        bool offered = false;
-        for (const PixelFormat& f : Formats()) {
-            for (const FrameSize& size : f.sizes) {
-                offered = offered || (f.fourcc == mode->fourcc && size.width == mode->width &&
-                                      size.height == mode->height &&
-                                      std::find(size.rates.begin(), size.rates.end(), mode->rate) !=
-                                          size.rates.end());
-            }
-        }
-        if (offered) {
+        if (Offers(Formats(), *mode)) {
             chosen_ = *mode;
         } else {
             qCDebug(lcVideocap) << Name().c_str() << "no longer offers the kept mode"
@@ -81,14 +72,7 @@ void Driver::RestoreChoices() {
     // In the order of their ids, which puts a setting's automatic switch
     // before the value it governs.
     for (const auto& [id, value] : values) {
-        const auto c = std::find_if(controls.begin(), controls.end(),
-                                    [id = id](const Control& c) { return c.id == id; });
-        const bool fits = c != controls.end() && !c->readOnly && c->kind != Control::Kind::Button &&
-                          value >= c->minimum && value <= c->maximum &&
-                          (c->kind != Control::Kind::Menu ||
-                           std::any_of(c->items.begin(), c->items.end(),
-                                       [v = value](const auto& item) { return item.first == v; }));
-        if (!fits || !SetControl(id, value)) {
+        if (!KeptValueFits(controls, id, value) || !SetControl(id, value)) {
             qCDebug(lcVideocap) << Name().c_str() << "did not take the kept setting" << Qt::hex
                                 << id << Qt::dec << "=" << value;
         }

@@ -152,4 +152,15 @@ std::vector<FrameSize> SizesInRange(int minW, int maxW, int stepW, int minH, int
     return sizes;
 }
 
+bool Offers(const std::vector<PixelFormat>& formats, const VideoMode& mode) {
+    return std::any_of(formats.begin(), formats.end(), [&](const PixelFormat& f) {
+        return f.fourcc == mode.fourcc &&
+               std::any_of(f.sizes.begin(), f.sizes.end(), [&](const FrameSize& size) {
+                   return size.width == mode.width && size.height == mode.height &&
+                          std::find(size.rates.begin(), size.rates.end(), mode.rate) !=
+                              size.rates.end();
+               });
+    });
+}
+
 }  // namespace platform::videocap

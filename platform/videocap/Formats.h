@@ -66,6 +66,9 @@ int FourccPreference(std::uint32_t fourcc);
 // a second, at its fastest rate up to 30; none when nothing can be streamed.
 std::optional<VideoMode> DefaultMode(const std::vector<PixelFormat>& formats);
 
+// Whether the formats offer `mode`: its pixel format at its size and rate.
+bool Offers(const std::vector<PixelFormat>& formats, const VideoMode& mode);
+
 // Common sizes inside a stepwise or continuous size range, for devices that
 // offer ranges instead of a list.
 std::vector<FrameSize> SizesInRange(int minW, int maxW, int stepW, int minH, int maxH, int stepH);

@@ -6,6 +6,7 @@
 #include "Choices.h"
 #include "DeviceWatch.h"
 #include "Driver.h"
+#include "Labels.h"
 #include "Log.h"
 #include "TestPattern.h"
 #include "V4l2Driver.h"
@@ -74,13 +75,7 @@ public:
                 cameras.push_back({V4l2KeyOf(*id), id->card.empty() ? node : id->card, node});
             }
         }
-        for (Camera& c : cameras) {
-            const auto same = std::count_if(cameras.begin(), cameras.end(),
-                                            [&](const Camera& o) { return o.label == c.label; });
-            if (same > 1) {
-                c.label += " (" + c.node + ")";
-            }
-        }
+        TellLabelsApart(cameras);
         cameras.push_back({kTestPictureKey, "Test picture", {}});
         return cameras;
     }

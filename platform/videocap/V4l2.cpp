@@ -67,26 +67,6 @@ std::vector<videocap::FrameRate> Rates(int fd, std::uint32_t fourcc, int w, int 
 
 }  // namespace
 
-Fd& Fd::operator=(Fd&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = other.Release();
-    }
-    return *this;
-}
-
-Fd::~Fd() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
-
-int Fd::Release() {
-    return std::exchange(fd_, -1);
-}
-
 Fd Open(const std::string& path) {
     return Fd(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
 }

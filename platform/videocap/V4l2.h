@@ -9,28 +9,12 @@
 
 #include "CameraControl.h"
 #include "Formats.h"
+#include "platform/posix/Fd.h"
 
 namespace platform::v4l2 {
 
-// An open device node; closed when the handle goes.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(Fd&& other) noexcept : fd_(other.Release()) {}
-    Fd& operator=(Fd&& other) noexcept;
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd();
-
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    int Release();
-
-private:
-    int fd_ = -1;
-};
-
+// The node opened for reading and writing, without waiting; closed when the
+// handle goes.
 Fd Open(const std::string& path);
 
 // True when the node's own capabilities include single-planar video capture

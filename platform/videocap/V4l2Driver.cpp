@@ -17,7 +17,7 @@ auto V4l2Driver::WithControlFd(F&& f) {
         }
         return f(controlFd_.get());
     }
-    v4l2::Fd fd = v4l2::Open(path_);
+    Fd fd = v4l2::Open(path_);
     return f(fd.get());
 }
 
@@ -138,7 +138,7 @@ void V4l2Driver::OnStopped() {
     }
     // A device that went away comes back only once every handle on it is
     // closed; settings open one again when needed.
-    controlFd_ = v4l2::Fd();
+    controlFd_ = Fd();
     // v4l2src of GStreamer 1.22 leaves its buffer pool behind when it stops,
     // and with it a duplicate of the device's descriptor: the device would
     // stay in use for good (another program could not have it, a camera
@@ -146,7 +146,7 @@ void V4l2Driver::OnStopped() {
     // Nothing can reach that pool any more, so its descriptor is pointed at
     // /dev/null: the device is let go, and the number stays taken so that
     // nothing else is ever closed in its name.
-    const v4l2::Fd null(::open("/dev/null", O_RDWR | O_CLOEXEC));
+    const Fd null(::open("/dev/null", O_RDWR | O_CLOEXEC));
     for (int fd : v4l2::DescriptorsOn(path_)) {
         const bool ours =
             fd == controlFd_.get() ||
@@ -160,7 +160,7 @@ void V4l2Driver::OnStopped() {
 }
 
 void V4l2Driver::OnLastDisconnect() {
-    controlFd_ = v4l2::Fd();
+    controlFd_ = Fd();
 }
 
 }  // namespace platform::videocap

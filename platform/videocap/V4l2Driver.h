@@ -40,7 +40,7 @@ private:
 
     std::string path_;
     mutable std::string key_;  // of the device first found at the node
-    v4l2::Fd controlFd_;
+    Fd controlFd_;
     std::vector<PixelFormat> formats_;  // what we can stream, found once
     bool started_ = false;
     std::vector<int> openBefore_;  // descriptors on the device before the stream

@@ -1,18 +1,14 @@
 #include "AudioThread.h"
 
-#include <gst/gst.h>
-
 namespace platform::winmm {
 
 AudioThread::AudioThread()
-    : context_(g_main_context_new()),
-      loop_(g_main_loop_new(context_, FALSE)),
+    : context_(gst::MainContext::Adopt(g_main_context_new())),
+      loop_(gst::MainLoop::Adopt(g_main_loop_new(context_.get(), FALSE))),
       thread_([this] { Run(); }) {}
 
 AudioThread::~AudioThread() {
     Stop();
-    g_main_loop_unref(loop_);
-    g_main_context_unref(context_);
 }
 
 bool AudioThread::Stop(std::chrono::steady_clock::time_point deadline) {
@@ -57,21 +53,20 @@ void AudioThread::Post(std::function<void()> task) {
 }
 
 void AudioThread::Run() {
-    g_main_context_push_thread_default(context_);
+    g_main_context_push_thread_default(context_.get());
     gst_init(nullptr, nullptr);
-    g_main_loop_run(loop_);
-    g_main_context_pop_thread_default(context_);
+    g_main_loop_run(loop_.get());
+    g_main_context_pop_thread_default(context_.get());
     std::lock_guard lock(mutex_);
     ended_ = true;
     endedChanged_.notify_all();
 }
 
 void AudioThread::ScheduleDrain() {
-    GSource* source = g_idle_source_new();
-    g_source_set_priority(source, G_PRIORITY_DEFAULT);
-    g_source_set_callback(source, &AudioThread::Drain, this, nullptr);
-    g_source_attach(source, context_);
-    g_source_unref(source);
+    const gst::Source source = gst::Source::Adopt(g_idle_source_new());
+    g_source_set_priority(source.get(), G_PRIORITY_DEFAULT);
+    g_source_set_callback(source.get(), &AudioThread::Drain, this, nullptr);
+    g_source_attach(source.get(), context_.get());
 }
 
 gboolean AudioThread::Drain(gpointer self) {
@@ -81,7 +76,7 @@ gboolean AudioThread::Drain(gpointer self) {
         {
             std::lock_guard lock(thread->mutex_);
             if (thread->stopping_) {
-                g_main_loop_quit(thread->loop_);
+                g_main_loop_quit(thread->loop_.get());
                 return G_SOURCE_REMOVE;
             }
             if (thread->tasks_.empty()) {

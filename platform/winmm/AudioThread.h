@@ -4,14 +4,14 @@
 // that callers never wait for an audio server or a sound font. It runs a GLib
 // main loop of its own; pipeline bus watches live on it too.
 
-#include <glib.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include "platform/gst/Gst.h"
 
 namespace platform::winmm {
 
@@ -37,8 +37,8 @@ private:
     void ScheduleDrain();
     static gboolean Drain(gpointer self);
 
-    GMainContext* context_;
-    GMainLoop* loop_;
+    gst::MainContext context_;
+    gst::MainLoop loop_;
     std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
     bool stopping_ = false;

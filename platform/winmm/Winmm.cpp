@@ -16,8 +16,6 @@
 #include "Mci.h"
 #include "WaveOut.h"
 
-TRACE_CATEGORY(lcWinmm, "platform.winmm")
-
 namespace platform {
 
 namespace winmm {

@@ -7,6 +7,7 @@
 #include "platform/files/Paths.h"
 #include "platform/toolkit/Application.h"
 #include "tests/common/ScopedEnv.h"
+#include "tests/common/TestApp.h"
 
 namespace {
 
@@ -81,11 +82,6 @@ TEST(CommandLine, ParsesOptionsAndLeavesTheRestForTheToolkit) {
         EXPECT_EQ(status == 0, out.rfind("Usage: vistrel", 0) == 0) << out;
     }
 }
-
-class TestApp : public platform::Application {
-public:
-    bool Startup() override { return false; }
-};
 
 TEST(CommandLine, HandsDrivesAndSplashToTheLayer) {
     ScopedEnv home("HOME", "/home/ana");

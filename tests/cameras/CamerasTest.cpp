@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 #include <cctype>
@@ -27,12 +28,15 @@
 #include "platform/toolkit/Resources.h"
 #include "platform/videocap/Cameras.h"
 #include "platform/videocap/CaptureWindow.h"
+#include "platform/videocap/Choices.h"
 #include "platform/videocap/Driver.h"
 #include "platform/videocap/V4l2.h"
 #include "res/Resources.h"
 #include "snapshot/SaveDlg.h"
+#include "tests/common/MainWindow.h"
 #include "tests/common/OwnDataHome.h"
 #include "tests/common/ProgramSetUp.h"
+#include "tests/common/TestApp.h"
 #include "tests/videocap/Helpers.h"
 
 using namespace platform;
@@ -43,11 +47,6 @@ namespace {
 
 // What the tests replace goes to a trash of their own.
 const bool kOwnDataHome = UseOwnDataHome();
-
-class TestApp : public Application {
-public:
-    bool Startup() override { return false; }
-};
 
 const bool kSetUp = ProgramSetUp([] {
     static TestApp app;
@@ -82,15 +81,24 @@ QByteArray Output(const QString& program, const QStringList& args) {
     return p.readAllStandardOutput();
 }
 
-// Ends the feeder the VM started, by its process id.
-void StopStartupFeeder() {
+// The feeder the VM started, by its process ids.
+QStringList StartupFeeders() {
+    QStringList pids;
     for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
         QFile cmdline("/proc/" + pid + "/cmdline");
         if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("mjpeg-feed")) {
-            ::kill(pid.toInt(), SIGKILL);
+            pids << pid;
         }
     }
-    QTest::qWait(300);
+    return pids;
+}
+
+// Ends that feeder, and waits until it is gone.
+void StopStartupFeeder() {
+    for (const QString& pid : StartupFeeders()) {
+        ::kill(pid.toInt(), SIGKILL);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return StartupFeeders().isEmpty(); }, kSlowMs));
 }
 
 QStringList FrameFiles() {
@@ -147,20 +155,6 @@ std::string KeyOf(const char* card) {
         }
     }
     return {};
-}
-
-void WithMainWindow(const std::function<void(CVistrelDlg&)>& body) {
-    CVistrelDlg dlg;
-    Application::Instance()->m_pMainWnd = &dlg;
-    QTimer::singleShot(0, [&] {
-        dlg.KillTimer(2);
-        body(dlg);
-        if (dlg.GetSafeHwnd()) {
-            dlg.EndDialog(1);
-        }
-    });
-    dlg.DoModal();
-    Application::Instance()->m_pMainWnd = nullptr;
 }
 
 // Text-coloured pixels in the picture: the status line shows.
@@ -442,9 +436,23 @@ TEST_F(Cameras, UnpluggedDuringARecording) {
         QTest::qWaitFor([&] { return SendMessage(cap, WM_CAP_GRAB_FRAME, 0, 0); }, kSlowMs));
     SendMessage(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM("C:\\MyVideo.avi"));
     SendMessage(cap, WM_CAP_SET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
+    // Unplugged once the recording's progress shows a second recorded, however
+    // long the start took.
     QProcess unplug;
-    unplug.start("sh", {"-c", "sleep 3; v4l2-ctl -d /dev/video0 -c disconnect=1"});
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const auto* bar = w->isVisible() ? w->findChild<QProgressBar*>() : nullptr;
+            if (bar && bar->maximum() == 1000 && bar->value() >= 1000 / 8) {
+                watch.stop();
+                unplug.start("v4l2-ctl", {"-d", "/dev/video0", "-c", "disconnect=1"});
+            }
+        }
+    });
+    watch.start(50);
     EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 0);
+    EXPECT_FALSE(watch.isActive()) << "the recording ended before it showed a second";
+    watch.stop();
     unplug.waitForFinished();
     SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
     EXPECT_EQ(g_error, "Could not record " + Out("MyVideo.avi").toStdString() +
@@ -458,16 +466,6 @@ TEST_F(Cameras, UnpluggedDuringARecording) {
 
 // The choices of one run, in the next: as left, and when the file or the
 // cameras changed in between.
-// The INI group a camera's choices are kept under.
-QByteArray GroupOf(const std::string& key) {
-    QByteArray group = "camera-";
-    for (char c : key) {
-        const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
-        group += plain ? c : '_';
-    }
-    return group;
-}
-
 TEST_F(Cameras, ChoicesKeptForTheNextRun) {
     // This run: vivid at 640x360 with its brightness changed, then the webcam
     // chosen.
@@ -501,7 +499,7 @@ TEST_F(Cameras, ChoicesKeptForTheNextRun) {
         f.write(text);
         return path;
     };
-    const QByteArray group = GroupOf(vivid);
+    const QByteArray group = QByteArray::fromStdString(videocap::ChoicesGroup(vivid));
     const Row rows[] = {
         {"as left", [&] { return file; }, loopback, true},
         {"damaged", [&] { return edited("damaged.ini", QByteArray("\0\xff[[camera=\n=\x01", 14)); },
@@ -509,8 +507,8 @@ TEST_F(Cameras, ChoicesKeptForTheNextRun) {
         {"values no longer offered",
          [&] {
              return edited("edited.ini", "[General]\ncamera=" + QByteArray(vivid.c_str()) + "\n[" +
-                                             group +
-                                             "]\nmode=YUYV 9999x9999 30/1\ndepth=12\n"
+                                             group + "]\nname=" + QByteArray(vivid.c_str()) +
+                                             "\nmode=YUYV 9999x9999 30/1\ndepth=12\n"
                                              "controls/980900=99999\n");
          },
          vivid, false},
@@ -529,7 +527,7 @@ TEST_F(Cameras, ChoicesKeptForTheNextRun) {
         ASSERT_TRUE(videocap::ChooseCamera(vivid));
         d = DriverAt(0);
         ASSERT_TRUE(d->Connect());
-        v4l2::Fd fd = v4l2::Open("/dev/video0");
+        platform::Fd fd = v4l2::Open("/dev/video0");
         EXPECT_EQ(v4l2::GetControl(fd.get(), V4L2_CID_BRIGHTNESS), row.kept ? 200 : 128);
         EXPECT_EQ(d->Mode() == small, row.kept);
         EXPECT_EQ(d->CopyDepth(), row.kept ? 24 : 32);

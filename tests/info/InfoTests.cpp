@@ -20,15 +20,11 @@
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
 #include "tests/common/ProgramSetUp.h"
+#include "tests/common/TestApp.h"
 
 using namespace platform;
 
 namespace {
-
-class TestApp : public Application {
-public:
-    bool Startup() override { return false; }
-};
 
 // The texts of a box's static text controls, in template order.
 std::vector<QLabel*> Texts(const Dialog& dlg) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Vistrel.h"
 #include "mainwnd/VistrelDlg.h"
 #include "platform/files/SafeFile.h"
 #include "platform/toolkit/Application.h"
@@ -32,6 +33,9 @@
 #include "tests/common/OwnDataHome.h"
 #include "tests/recording/Movie.h"
 #include "tests/sound/PulseFixture.h"
+
+// The program's application object, as its entry point has it.
+CVistrelApp theApp;
 
 namespace {
 

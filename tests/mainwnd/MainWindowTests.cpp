@@ -18,36 +18,19 @@
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Menu.h"
+#include "platform/videocap/Cameras.h"
 #include "platform/videocap/Driver.h"
 #include "res/Resources.h"
 #include "res/resource.h"
 #include "snapshot/SaveDlg.h"
+#include "tests/common/MainWindow.h"
 #include "tests/common/PaintCounter.h"
 #include "tests/common/ProgramSetUp.h"
+#include "tests/common/TestApp.h"
 
 using namespace platform;
 
 namespace {
-
-class TestApp : public Application {
-public:
-    bool Startup() override { return false; }
-};
-
-// Runs `body` while the main window's modal run is up, then ends it.
-void WithMainWindow(const std::function<void(CVistrelDlg&)>& body) {
-    CVistrelDlg dlg;
-    Application::Instance()->m_pMainWnd = &dlg;
-    QTimer::singleShot(0, [&] {
-        dlg.KillTimer(2);  // the automatic start is tested on its own
-        body(dlg);
-        if (dlg.GetSafeHwnd()) {
-            dlg.EndDialog(1);
-        }
-    });
-    dlg.DoModal();
-    Application::Instance()->m_pMainWnd = nullptr;
-}
 
 HBitmap ClipboardBitmap() {
     OpenClipboard(Hwnd());

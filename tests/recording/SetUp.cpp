@@ -1,7 +1,7 @@
 #include <gst/gst.h>
 
 #include "platform/toolkit/Resources.h"
-#include "platform/videocap/Driver.h"
+#include "platform/videocap/Cameras.h"
 #include "res/Resources.h"
 #include "tests/common/OwnDataHome.h"
 #include "tests/common/ProgramSetUp.h"

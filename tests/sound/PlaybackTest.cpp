@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "MidiFile.h"
 #include "PulseFixture.h"
@@ -29,11 +29,31 @@ protected:
         ASSERT_TRUE(recording_.Start()) << recording_.Error();
     }
 
-    // Sleeps until `seconds` into the recording.
-    void At(double seconds) {
-        while (recording_.Seconds() < seconds) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+    // Waits until the recording holds `seconds`; the time it ends at then,
+    // after which anything heard came later.
+    double Recorded(double seconds) {
+        double end = 0;
+        recording_.WaitFor(0, 1.0, [&](const vtest::SoFar& so) {
+            end = so.end;
+            return so.end >= seconds;
+        });
+        return end;
+    }
+    // Waits until something louder than `threshold` is heard from `from` on;
+    // the time it was first heard, or -1.
+    double Heard(double from, double threshold) {
+        double first = -1;
+        recording_.WaitFor(from, threshold, [&](const vtest::SoFar& so) {
+            first = so.loud.first;
+            return so.Heard();
+        });
+        return first;
+    }
+    // Waits until, from `from` on, something louder than `threshold` was heard
+    // and then nothing for `seconds`.
+    bool QuietAgain(double from, double threshold, double seconds) {
+        return recording_.WaitFor(from, threshold,
+                                  [&](const vtest::SoFar& so) { return so.QuietFor(seconds); });
     }
     double Peak(double from, double to = -1) {
         return vtest::PeakAmplitude(recording_.Path(), from, to);
@@ -48,14 +68,14 @@ protected:
 TEST_F(PlaybackTest, AWavePlaysWhole) {
     const std::string effect = VTEST_SOUNDS_DIR "/hi.wav";
     const double length = vtest::FindLoudSpan(effect, 0.01).Length();
-    At(0.2);
+    const double from = Recorded(0.2);
     player_.Play(effect.c_str());
-    At(2.5);
+    ASSERT_TRUE(QuietAgain(from, 0.01, 0.5)) << "nothing heard, or it does not end";
     recording_.Stop();
     const auto heard = vtest::FindLoudSpan(recording_.Path(), 0.01);
-    EXPECT_GT(heard.first, 0.2);
+    EXPECT_GE(heard.first, from);
     EXPECT_GT(heard.Length(), length - 0.1);
-    EXPECT_GT(Peak(0.2), 0.3);  // the effect peaks at -3 dBFS
+    EXPECT_GT(Peak(from), 0.3);  // the effect peaks at -3 dBFS
 }
 
 TEST_F(PlaybackTest, StopCutsAPlayingWave) {
@@ -64,34 +84,42 @@ TEST_F(PlaybackTest, StopCutsAPlayingWave) {
                            "' synth 4 sine 440 vol 0.5 fade q 0.01 4 0.01")
                               .c_str()),
               0);
-    At(0.2);
+    const double from = Recorded(0.2);
     player_.Play(tone.c_str());
-    At(1.2);
+    const double start = Heard(from, kSilence);
+    ASSERT_NE(start, -1) << "the tone is not heard";
+    // Half a second into the tone.
+    ASSERT_TRUE(recording_.WaitFor(start, kSilence,
+                                   [&](const vtest::SoFar& so) { return so.end >= start + 0.5; }));
     player_.Stop();
-    At(2.5);
+    ASSERT_TRUE(QuietAgain(start, kSilence, 0.5)) << "the tone goes on";
     recording_.Stop();
     const auto heard = vtest::FindLoudSpan(recording_.Path(), kSilence);
-    EXPECT_GT(heard.first, 0.2);
-    EXPECT_LT(heard.first, 1.0);
-    EXPECT_LT(heard.last, 1.5);  // uncut, it would sound for four seconds
-    EXPECT_GT(Peak(0.2, 1.2), 0.3);
+    EXPECT_EQ(heard.first, start) << "sound before the tone";
+    EXPECT_LT(heard.last, start + 3.0);  // uncut, it would sound for four seconds
+    EXPECT_GT(Peak(start, start + 0.5), 0.3);
 }
 
 TEST_F(PlaybackTest, AMidiFileSoundsStopsAndStartsAgainFromItsBeginning) {
     // Two notes, then four seconds of rest: sound only in the first second.
     const std::string tune = InServerDir("tune.mid");
     ASSERT_TRUE(vtest::WriteMidiFile(tune, {60, 67}, 4));
-    At(0.2);
+    const double from = Recorded(0.2);
     player_.Play(tune.c_str());
-    At(2.5);
+    const double first = Heard(from, kSound);
+    ASSERT_NE(first, -1) << "the tune is not heard";
+    // The notes are over: the rest plays.
+    ASSERT_TRUE(QuietAgain(first, kSound, 0.3));
     player_.Stop();  // in the rest, so a resume would stay silent
-    At(3.0);
+    const double stopped = recording_.Seconds();
+    double quiet = -1;  // where the recording stands once it is quiet
+    ASSERT_TRUE(recording_.WaitFor(stopped, kSilence, [&](const vtest::SoFar& so) {
+        quiet = so.end;
+        return so.end - std::max(stopped, so.loud.last) >= 0.3;
+    })) << "no silence after the stop";
     player_.Play(tune.c_str());
-    At(4.5);
+    EXPECT_NE(Heard(quiet, kSound), -1) << "played again, the tune starts from its beginning";
     recording_.Stop();
-    EXPECT_GT(Peak(0.2, 2.5), kSound);
-    EXPECT_LT(Peak(2.6, 3.0), kSilence);
-    EXPECT_GT(Peak(3.0, 4.5), kSound);
 }
 
 TEST_F(PlaybackTest, AWaveStartedJustBeforeTheProcessEndsPlaysToItsEnd) {
@@ -101,7 +129,7 @@ TEST_F(PlaybackTest, AWaveStartedJustBeforeTheProcessEndsPlaysToItsEnd) {
     vtest::ChildProcess probe;
     ASSERT_TRUE(probe.Start({VTEST_PROBE, effect}, server_.Environment()));
     ASSERT_NE(probe.Wait(std::chrono::seconds(10)), -1);
-    At(recording_.Seconds() + 0.3);
+    ASSERT_TRUE(QuietAgain(0, 0.01, 0.3)) << "nothing heard";
     recording_.Stop();
     EXPECT_GT(vtest::FindLoudSpan(recording_.Path(), 0.01).Length(), length - 0.1);
 }

@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -267,6 +268,23 @@ private:
     std::thread thread_;
 };
 
+// Where a recording is louder than `threshold` (0 .. 1): the times in seconds
+// of the first and the last such sample; both -1 when there is none.
+struct LoudSpan {
+    double first = -1;
+    double last = -1;
+    double Length() const { return first < 0 ? 0 : last - first; }
+};
+
+// What a recording under way holds so far from some time on.
+struct SoFar {
+    LoudSpan loud;
+    double end = 0;  // the time of its last sample
+    bool Heard() const { return loud.first >= 0; }
+    // Something was heard, and nothing for `seconds` since.
+    bool QuietFor(double seconds) const { return Heard() && end - loud.last >= seconds; }
+};
+
 // Records the sink's monitor into a wave file (mono, 44.1 kHz, 16-bit).
 class MonitorRecording {
 public:
@@ -306,6 +324,51 @@ public:
     // Seconds since the recording's first sample: a time in the file.
     double Seconds() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    }
+
+    // What the file holds from `from` seconds on, louder than `threshold`,
+    // read while the recording goes on.
+    SoFar Since(double from, double threshold) const {
+        SoFar so;
+        std::FILE* file = std::fopen(path_.c_str(), "rb");
+        if (!file) {
+            return so;
+        }
+        const long first = std::lround(from * 44100);
+        std::fseek(file, long(kHeaderBytes) + 2 * first, SEEK_SET);
+        const auto limit = static_cast<std::int32_t>(threshold * 32768);
+        std::int16_t samples[4096];
+        long index = first;
+        std::size_t got;
+        while ((got = std::fread(samples, sizeof samples[0], 4096, file)) > 0) {
+            for (std::size_t i = 0; i < got; ++i, ++index) {
+                if (std::abs(static_cast<std::int32_t>(samples[i])) > limit) {
+                    if (so.loud.first < 0) {
+                        so.loud.first = double(index) / 44100;
+                    }
+                    so.loud.last = double(index) / 44100;
+                }
+            }
+        }
+        std::fclose(file);
+        so.end = double(index) / 44100;
+        return so;
+    }
+
+    // Waits until what was recorded from `from` on, louder than `threshold`,
+    // meets `done`; false when it does not within `timeout` (the loaded
+    // machine's margin, not a measure).
+    template <typename Done>
+    bool WaitFor(double from, double threshold, Done done,
+                 std::chrono::seconds timeout = std::chrono::seconds(30)) const {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!done(Since(from, threshold))) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
 
     // Ends the recording and closes the file.
@@ -359,14 +422,6 @@ inline double PeakAmplitude(const std::string& path, double from, double to = -1
     ::pclose(pipe);
     return peak;
 }
-
-// Where a recording is louder than `threshold` (0 .. 1): the times in seconds
-// of the first and the last such sample; both -1 when there is none.
-struct LoudSpan {
-    double first = -1;
-    double last = -1;
-    double Length() const { return first < 0 ? 0 : last - first; }
-};
 
 inline LoudSpan FindLoudSpan(const std::string& path, double threshold) {
     LoudSpan span;

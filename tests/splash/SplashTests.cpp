@@ -24,15 +24,15 @@
 #include "res/Resources.h"
 #include "splash/SplashWnd.h"
 #include "tests/common/ProgramSetUp.h"
+#include "tests/common/TestApp.h"
 
 using namespace platform;
 
 namespace {
 
 // As the program's application object does: the splash sees every message first.
-class TestApp : public Application {
+class SplashApp : public TestApp {
 public:
-    bool Startup() override { return false; }
     bool PreDispatch(Msg* msg) override {
         if (CSplashWnd::FilterMessage(msg)) {
             return true;
@@ -423,7 +423,7 @@ TEST_F(SplashInputTest, APressOnTheSplashOrTheBackgroundOnlyHidesTheSplash) {
 
 namespace {
 
-TestApp testApp;
+SplashApp testApp;
 ResourceTable resources;
 const bool kSetUp = ProgramSetUp([] {
     const ResourceTable& vistrel = VistrelResources();

@@ -25,18 +25,18 @@
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
 #include "tests/common/ProgramSetUp.h"
+#include "tests/common/TestApp.h"
 
 using namespace platform;
 
 namespace {
 
-class TestApp : public Application {
+class FilteringApp : public TestApp {
 public:
-    bool Startup() override { return false; }
     bool PreDispatch(Msg* msg) override { return filter && filter(*msg); }
     std::function<bool(const Msg&)> filter;
 };
-TestApp* g_testApp = nullptr;
+FilteringApp* g_testApp = nullptr;
 
 // A dialog that counts its commands and ticks.
 constexpr ControlTemplate kControls[] = {
@@ -450,7 +450,7 @@ TEST(Handles, DeadHandlesStayDead) {
 
 namespace {
 
-TestApp testApp;
+FilteringApp testApp;
 const bool kSetUp = ProgramSetUp([] {
     g_testApp = &testApp;
     SetResources(&g_testResources);

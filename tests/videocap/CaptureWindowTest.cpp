@@ -121,19 +121,7 @@ TEST_F(CaptureWindowTest, TwoWindowsShareOneDriver) {
     Send(a, WM_CAP_DRIVER_DISCONNECT);
     EXPECT_TRUE(DriverAt(0)->Streaming());
     ASSERT_TRUE(GrabSoon(b));
-    ASSERT_EQ(Send(b, WM_CAP_EDIT_COPY), 1);
-    const qint64 first = ClipboardBitmap().Image().cacheKey();
-    // New frames keep coming (30 a second).
-    QElapsedTimer clock;
-    clock.start();
-    qint64 later = first;
-    while (later == first && clock.elapsed() < 3000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        Send(b, WM_CAP_GRAB_FRAME);
-        Send(b, WM_CAP_EDIT_COPY);
-        later = ClipboardBitmap().Image().cacheKey();
-    }
-    EXPECT_NE(later, first);
+    EXPECT_TRUE(NewFramesKeepComing(b));
     Send(b, WM_CAP_DRIVER_DISCONNECT);
     EXPECT_FALSE(DriverAt(0)->Streaming());
 }
@@ -157,18 +145,7 @@ TEST_F(CaptureWindowTest, DialogsOfASecondWindowLeaveTheLiveOneStreaming) {
     Send(settings, WM_CAP_DRIVER_DISCONNECT);
 
     EXPECT_TRUE(stream->Live()) << "an unchanged format restarted the stream";
-    ASSERT_EQ(Send(live, WM_CAP_EDIT_COPY), 1);
-    const qint64 before = ClipboardBitmap().Image().cacheKey();
-    QElapsedTimer clock;
-    clock.start();
-    qint64 now = before;
-    while (now == before && clock.elapsed() < 3000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        Send(live, WM_CAP_GRAB_FRAME);
-        Send(live, WM_CAP_EDIT_COPY);
-        now = ClipboardBitmap().Image().cacheKey();
-    }
-    EXPECT_NE(now, before) << "the live picture stopped";
+    EXPECT_TRUE(NewFramesKeepComing(live)) << "the live picture stopped";
     Send(live, WM_CAP_DRIVER_DISCONNECT);
 }
 

@@ -76,6 +76,27 @@ inline void PutOnClipboard(const QImage& image) {
     CloseClipboard();
 }
 
+// Whether the window's stream moves on: it copies a frame, then grabs and
+// copies until the clipboard holds another one, letting the event loop run
+// between tries; false when none comes within `timeoutMs`.
+inline bool NewFramesKeepComing(Hwnd h, int timeoutMs = 10000) {
+    if (!Send(h, WM_CAP_EDIT_COPY)) {
+        return false;
+    }
+    const qint64 first = ClipboardBitmap().Image().cacheKey();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        Send(h, WM_CAP_GRAB_FRAME);
+        Send(h, WM_CAP_EDIT_COPY);
+        if (ClipboardBitmap().Image().cacheKey() != first) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Stretches a picture of `frame` size onto one of `shown` size, as the live
 // picture of a window does with its frames.
 inline void ShowStretched(QSize frame, QSize shown) {

@@ -1,6 +1,6 @@
 #include <QtGlobal>
 
-#include "platform/videocap/Driver.h"
+#include "platform/videocap/Cameras.h"
 #include "tests/common/ProgramSetUp.h"
 
 namespace {

@@ -29,7 +29,7 @@ using videocap::Fourcc;
 namespace {
 
 std::optional<int> DeviceControl(std::uint32_t id) {
-    v4l2::Fd fd = v4l2::Open("/dev/video0");
+    platform::Fd fd = v4l2::Open("/dev/video0");
     return v4l2::GetControl(fd.get(), id);
 }
 
@@ -257,6 +257,12 @@ TEST_F(Vivid, ADeviceThatDisappearsStopsTheStream) {
         << "the lost stream left the device open";
 
     // Every handle closed, the node opens again and the next connect streams.
+    clock.restart();
+    while (v4l2::Probe("/dev/video0") != v4l2::Availability::Ready && clock.elapsed() < 30000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_EQ(v4l2::Probe("/dev/video0"), v4l2::Availability::Ready)
+        << "the camera did not come back";
     ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
     EXPECT_TRUE(GrabSoon(cap, 30000));
     Send(cap, WM_CAP_DRIVER_DISCONNECT);

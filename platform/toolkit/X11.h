@@ -1,0 +1,29 @@
+#pragma once
+
+// What the toolkit's X11 parts share (private to the toolkit): owners for what
+// xcb hands out, and the connection Qt's windows live on.
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+
+namespace platform::x11 {
+
+// xcb's replies, errors and events are the caller's to free().
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+using Event = Reply<xcb_generic_event_t>;
+
+// Qt's own connection to the X server, which its windows belong to; none on
+// any other platform.
+inline xcb_connection_t* QtConnection() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace platform::x11
