@@ -162,7 +162,7 @@ public:
             // Content the program copies by itself waits for a change.
             offer->Replace(HBitmap(), transient);
             if (!refused_) {
-                qCDebug(lcClipboard) << "clipboard: the desktop clipboard refused the picture;"
+                qCDebug(lcClipboard) << "the desktop clipboard refused the picture;"
                                      << "live pictures wait until it changes";
             }
             refused_ = true;
