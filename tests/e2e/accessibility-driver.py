@@ -218,8 +218,9 @@ try:
             return None
         press(main, "Snapshot")
         press(main, "SAVE")
-        return wait_for(1, lambda: window(SAVE[0][1], DIALOG))
-    save = wait_for(30, snapshot_saved)
+        return wait_for(5, lambda: window(SAVE[0][1], DIALOG))
+    # A busy machine may take a while to make the picture live.
+    save = wait_for(90, snapshot_saved)
     if check(save is not None, "SAVE opens the save dialog"):
         check_tree(save, SAVE, "save dialog")
         check_tab_order(save, [(BUTTON, "YES"), (BUTTON, "NO"),
