@@ -13,12 +13,12 @@ namespace {
 // kernel's videobuf2: uvcvideo, vivid), GStreamer 1.22 hands the buffers to
 // the kernel and drops one reference too few on its pool: the pool, the
 // element it refers to, a duplicate of the device's descriptor and two
-// GstPoll socket pairs stay for good, every stop. Draining instead (the
-// pool waits for its buffers to come back, which they do as the pipeline
-// goes to NULL) frees all of it, on later versions too. GStreamer reads the
-// switch at each stop; it is set here, while the program is loaded and no
-// thread runs yet, so that no other thread reads the environment meanwhile.
-// A value the user set is kept.
+// GstPoll socket pairs stay for good, every stop. With this switch, which
+// the plugin has read at each stop for as long as it orphans buffers, it
+// drains instead: the pool waits for its buffers to come back, which they do
+// as the pipeline goes to NULL, and all of it is freed. It is set here, while
+// the program is loaded and no thread runs yet, so that no thread reads the
+// environment meanwhile. A value the user set is kept.
 [[maybe_unused]] const bool kDrainOnStop = ::setenv("GST_V4L2_FORCE_DRAIN", "1", 0) == 0;
 
 }  // namespace
