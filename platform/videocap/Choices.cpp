@@ -1,9 +1,14 @@
 #include "Choices.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -125,8 +130,65 @@ std::optional<VideoMode> ParseMode(const std::string& text) {
     return VideoMode{Fourcc(code[0], code[1], code[2], code[3]), w, h, {num, den}};
 }
 
-Choices::Choices(const std::string& file) {
+// Writing the file costs as much as reading it (QSettings merges what is on
+// disk): it happens on a thread of its own, which writes what has changed
+// whenever asked, and once more as the choices go. A QSettings of its own on
+// the same file sees the changes made through the other at once.
+class Choices::Writer {
+public:
+    explicit Writer(QString file) : file_(std::move(file)), thread_([this] { Run(); }) {}
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    void Ask() {
+        {
+            const std::lock_guard lock(mutex_);
+            asked_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void Run() {
+        QSettings settings(file_, QSettings::IniFormat);
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return asked_ || ending_; });
+            if (!asked_) {
+                return;
+            }
+            asked_ = false;
+            lock.unlock();
+            settings.sync();
+            if (settings.status() == QSettings::AccessError) {
+                qCDebug(lcVideocap) << "choices not kept:" << file_ << "cannot be written";
+            }
+            lock.lock();
+        }
+    }
+
+    const QString file_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool asked_ = false;
+    bool ending_ = false;
+    std::thread thread_;  // last: it starts once the rest is there
+};
+
+Choices::Choices(const std::string& file) : file_(file) {
     if (file.empty()) {
+        return;
+    }
+    const QFileInfo info(QString::fromStdString(file));
+    if (info.isFile() && info.size() > kLargestFile) {
+        qCDebug(lcVideocap) << "the choices in" << file.c_str() << "are not read: the file has"
+                            << info.size() << "bytes; defaults apply";
+        oversized_ = true;
         return;
     }
     settings_ = std::make_unique<QSettings>(QString::fromStdString(file), QSettings::IniFormat);
@@ -134,15 +196,26 @@ Choices::Choices(const std::string& file) {
         qCDebug(lcVideocap) << "the choices in" << file.c_str()
                             << "could not be read whole; what could not is left at defaults";
     }
+    writer_ = std::make_unique<Writer>(settings_->fileName());
 }
 
 Choices::~Choices() = default;
 
-void Choices::Save() {
-    settings_->sync();
-    if (settings_->status() == QSettings::AccessError) {
-        qCDebug(lcVideocap) << "choices not kept:" << settings_->fileName() << "cannot be written";
+QSettings* Choices::Writable() {
+    if (std::exchange(oversized_, false)) {
+        const QString name = QString::fromStdString(file_);
+        if (!QFile::remove(name)) {
+            qCDebug(lcVideocap) << "choices not kept:" << name << "cannot be replaced";
+            return nullptr;
+        }
+        settings_ = std::make_unique<QSettings>(name, QSettings::IniFormat);
+        writer_ = std::make_unique<Writer>(name);
     }
+    return settings_.get();
+}
+
+void Choices::Save() {
+    writer_->Ask();
 }
 
 std::string Choices::Camera() const {
@@ -150,7 +223,7 @@ std::string Choices::Camera() const {
 }
 
 void Choices::SetCamera(const std::string& key) {
-    if (settings_) {
+    if (Writable()) {
         settings_->setValue("camera", QString::fromStdString(key));
         Save();
     }
@@ -173,7 +246,7 @@ std::optional<VideoMode> Choices::Mode(const std::string& camera) const {
 }
 
 void Choices::SetMode(const std::string& camera, const VideoMode& mode) {
-    if (settings_) {
+    if (Writable()) {
         settings_->setValue(Claim(*settings_, camera) + "/mode",
                             QString::fromStdString(ModeText(mode)));
         Save();
@@ -186,7 +259,7 @@ std::optional<int> Choices::CopyDepth(const std::string& camera) const {
 }
 
 void Choices::SetCopyDepth(const std::string& camera, int bitsPerPixel) {
-    if (settings_) {
+    if (Writable()) {
         settings_->setValue(Claim(*settings_, camera) + "/depth", bitsPerPixel);
         Save();
     }
@@ -214,7 +287,7 @@ std::map<std::uint32_t, int> Choices::Controls(const std::string& camera) const 
 }
 
 void Choices::SetControl(const std::string& camera, std::uint32_t id, int value) {
-    if (settings_) {
+    if (Writable()) {
         settings_->setValue(Claim(*settings_, camera) + "/controls/" + QString::number(id, 16),
                             value);
         Save();
@@ -222,7 +295,7 @@ void Choices::SetControl(const std::string& camera, std::uint32_t id, int value)
 }
 
 void Choices::ForgetControls(const std::string& camera) {
-    if (settings_ && Find(*settings_, camera)) {
+    if (Writable() && Find(*settings_, camera)) {
         settings_->remove(Claim(*settings_, camera) + "/controls");
         Save();
     }

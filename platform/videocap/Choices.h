@@ -6,6 +6,7 @@
 // wish: a value that does not parse is left out, and the caller checks the
 // rest against what the camera offers now.
 
+#include <QtGlobal>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,10 +38,21 @@ public:
     void SetControl(const std::string& camera, std::uint32_t id, int value);
     void ForgetControls(const std::string& camera);
 
+    // A file larger than this is no file of ours: it is not read, and the
+    // first choice written replaces it.
+    static constexpr qint64 kLargestFile = 1024 * 1024;
+
 private:
+    class Writer;
+
+    // Where choices go; null when none can be kept.
+    QSettings* Writable();
     void Save();
 
+    std::string file_;
+    bool oversized_ = false;  // the file is too large to read, and still there
     std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<Writer> writer_;  // with settings_
 };
 
 // The choices of this process: those in the file named by KeepChoicesIn.

@@ -1,13 +1,27 @@
 #include "V4l2Driver.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "Log.h"
 
 namespace platform::videocap {
+
+namespace {
+
+// When v4l2src stops while its device can orphan buffers (any driver on the
+// kernel's videobuf2: uvcvideo, vivid), GStreamer 1.22 hands the buffers to
+// the kernel and drops one reference too few on its pool: the pool, the
+// element it refers to, a duplicate of the device's descriptor and two
+// GstPoll socket pairs stay for good, every stop. With this switch, which
+// the plugin has read at each stop for as long as it orphans buffers, it
+// drains instead: the pool waits for its buffers to come back, which they do
+// as the pipeline goes to NULL, and all of it is freed. It is set here, while
+// the program is loaded and no thread runs yet, so that no thread reads the
+// environment meanwhile. A value the user set is kept.
+[[maybe_unused]] const bool kDrainOnStop = ::setenv("GST_V4L2_FORCE_DRAIN", "1", 0) == 0;
+
+}  // namespace
 
 template <typename F>
 auto V4l2Driver::WithControlFd(F&& f) {
@@ -129,7 +143,6 @@ bool V4l2Driver::FramesHoldDevice(const VideoMode& mode) const {
 
 void V4l2Driver::OnStarting() {
     started_ = true;
-    openBefore_ = v4l2::DescriptorsOn(path_);
 }
 
 void V4l2Driver::OnStopped() {
@@ -139,23 +152,9 @@ void V4l2Driver::OnStopped() {
     // A device that went away comes back only once every handle on it is
     // closed; settings open one again when needed.
     controlFd_ = Fd();
-    // v4l2src of GStreamer 1.22 leaves its buffer pool behind when it stops,
-    // and with it a duplicate of the device's descriptor: the device would
-    // stay in use for good (another program could not have it, a camera
-    // unplugged and plugged in again could not come back under its name).
-    // Nothing can reach that pool any more, so its descriptor is pointed at
-    // /dev/null: the device is let go, and the number stays taken so that
-    // nothing else is ever closed in its name.
-    const Fd null(::open("/dev/null", O_RDWR | O_CLOEXEC));
-    for (int fd : v4l2::DescriptorsOn(path_)) {
-        const bool ours =
-            fd == controlFd_.get() ||
-            std::find(openBefore_.begin(), openBefore_.end(), fd) != openBefore_.end();
-        if (!ours && null) {
-            qCDebug(lcVideocap) << "letting go of descriptor" << fd << "that the stream left on"
-                                << path_.c_str();
-            ::dup3(null.get(), fd, O_CLOEXEC);
-        }
+    if (const std::vector<int> left = v4l2::DescriptorsOn(path_); !left.empty()) {
+        qCDebug(lcVideocap) << "the stream left" << left.size() << "descriptors on"
+                            << path_.c_str();
     }
 }
 

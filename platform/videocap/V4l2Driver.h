@@ -43,7 +43,6 @@ private:
     Fd controlFd_;
     std::vector<PixelFormat> formats_;  // what we can stream, found once
     bool started_ = false;
-    std::vector<int> openBefore_;  // descriptors on the device before the stream
 };
 
 }  // namespace platform::videocap

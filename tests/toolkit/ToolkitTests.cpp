@@ -406,7 +406,7 @@ TEST(MessageBox, ALongPathWrapsInsideTheBoxAndCopiesAsItWas) {
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         int widest = 0, room = 0, boxWidth = 0;
-        QString copied;
+        QString shown, copied;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
@@ -425,6 +425,7 @@ TEST(MessageBox, ALongPathWrapsInsideTheBoxAndCopiesAsItWas) {
             }
             layout.endLayout();
             boxWidth = box->width();
+            shown = box->text();
             QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
             copied = QGuiApplication::clipboard()->text();
             box->accept();
@@ -432,6 +433,45 @@ TEST(MessageBox, ALongPathWrapsInsideTheBoxAndCopiesAsItWas) {
         MessageBox(nullptr, text);
         EXPECT_LE(widest, room) << "a line runs past the box";
         EXPECT_LE(boxWidth, QGuiApplication::primaryScreen()->availableGeometry().width());
+        EXPECT_EQ(copied.toStdString(), text);
+        EXPECT_FALSE(shown.contains(QChar(0x2026))) << "a message that fits was shortened";
+    }
+}
+
+// Qt's offscreen screen is 800 pixels tall: a message of 10,000 characters makes
+// a box some thousands of pixels tall, its button off the screen, unless it
+// shows the message's ends only. It copies it whole.
+TEST(MessageBox, AHugeMessageStaysOnTheScreen) {
+    const std::string end = ".bmp: that is not a valid file name.";
+    std::string words;
+    while (words.size() < 10000) {
+        words += "holiday ";
+    }
+    const std::string texts[] = {
+        "Could not save /home/ana/" + std::string(10000, 'n') + end,
+        "Could not save /home/ana/" + words + end,
+        "Could not save " + std::string(100, '/') + "pictures" + std::string(5000, 'x') + "/" +
+            std::string(5000, 'y') + end,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        int height = 0, room = 0;
+        QString shown, copied;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            height = box->frameGeometry().height();
+            room = box->screen()->availableGeometry().height();
+            shown = box->text().remove(QChar(0x200B));
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            box->accept();
+        });
+        MessageBox(nullptr, text);
+        EXPECT_LE(height, room);
+        EXPECT_TRUE(shown.startsWith("Could not save ")) << shown.left(40).toStdString();
+        EXPECT_TRUE(shown.endsWith(QString::fromStdString(end))) << shown.right(40).toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << "nothing left out";
         EXPECT_EQ(copied.toStdString(), text);
     }
 }

@@ -8,12 +8,15 @@
 #include <linux/videodev2.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QThread>
 #include <atomic>
+#include <cstdio>
+#include <fstream>
 
 #include "Helpers.h"
 #include "platform/videocap/Driver.h"
@@ -27,6 +30,52 @@ using videocap::DriverAt;
 using videocap::Fourcc;
 
 namespace {
+
+// How vivid is loaded here, as run-vivid.sh loads it.
+constexpr const char* kVividOptions =
+    "n_devs=1 node_types=0x101 num_inputs=1 input_types=0 num_outputs=1 output_types=0";
+
+int Sh(const QString& command) {
+    QProcess p;
+    p.start("sh", {"-c", command});
+    p.waitForFinished(120000);
+    return p.exitCode();
+}
+
+QByteArray ShOutput(const QString& command) {
+    QProcess p;
+    p.start("sh", {"-c", command});
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput().trimmed();
+}
+
+// What the process holds: descriptors, threads and resident memory.
+struct Holdings {
+    int descriptors = 0;
+    int threads = 0;
+    long rssKb = 0;
+};
+
+Holdings HoldingsNow() {
+    Holdings h;
+    h.descriptors = OpenDescriptors();
+    h.threads = int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            h.rssKb = std::stol(line.substr(6));
+        }
+    }
+    return h;
+}
+
+std::string Describe(const char* what, const Holdings& from, const Holdings& to) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%s: descriptors %d -> %d, threads %d -> %d, RSS %ld -> %ld kB", what,
+                  from.descriptors, to.descriptors, from.threads, to.threads, from.rssKb, to.rssKb);
+    return text;
+}
 
 std::optional<int> DeviceControl(std::uint32_t id) {
     platform::Fd fd = v4l2::Open("/dev/video0");
@@ -266,6 +315,91 @@ TEST_F(Vivid, ADeviceThatDisappearsStopsTheStream) {
     ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
     EXPECT_TRUE(GrabSoon(cap, 30000));
     Send(cap, WM_CAP_DRIVER_DISCONNECT);
+}
+
+// Every stop lets go of all the stream held: nothing grows over many rounds,
+// whether the stream was stopped or its camera pulled out (the module
+// unloaded) and plugged in again. The first rounds settle what is made once
+// (GStreamer's plugins, caches); the rest must not grow.
+TEST_F(Vivid, StoppingAndUnpluggingLeaveNothingBehind) {
+    Hwnd cap = MakeCaptureWindow(*parent_);
+    // The camera plugged in again may come under a driver of its own.
+    const auto driver = [] { return DriverAt(0); };
+    const auto round = [&] {
+        if (Send(cap, WM_CAP_DRIVER_CONNECT, 0) != 1 || !GrabSoon(cap, 30000)) {
+            return false;
+        }
+        Send(cap, WM_CAP_DRIVER_DISCONNECT);
+        return !driver()->Streaming() && v4l2::DescriptorsOn("/dev/video0").empty();
+    };
+    constexpr int kSettle = 10;
+    for (int i = 0; i < kSettle; ++i) {
+        ASSERT_TRUE(round()) << "settling round " << i;
+    }
+    const Holdings settled = HoldingsNow();
+    constexpr int kRounds = 200;
+    for (int i = 0; i < kRounds; ++i) {
+        ASSERT_TRUE(round()) << "round " << i << " did not stream, or left the device open; "
+                             << Describe("so far", settled, HoldingsNow());
+    }
+    const Holdings stopped = HoldingsNow();
+    const std::string stops = Describe("200 stops", settled, stopped);
+    std::printf("%s\n", stops.c_str());
+    EXPECT_LE(stopped.descriptors - settled.descriptors, 3) << stops;
+    EXPECT_LE(stopped.threads - settled.threads, 1) << stops;
+    // A stream's buffers are some megabytes; what was kept of each round
+    // would show as hundreds of megabytes here.
+    EXPECT_LT(stopped.rssKb - settled.rssKb, 16 * 1024) << stops;
+
+    // Pulled out while streaming (vivid's Disconnect button), the stream ends
+    // by itself; once the window lets go, nothing holds the module, and the
+    // camera comes back with it.
+    const auto unplug = [&]() -> std::string {
+        if (Send(cap, WM_CAP_DRIVER_CONNECT, 0) != 1 || !GrabSoon(cap, 30000)) {
+            return "the camera did not stream";
+        }
+        bool pulled = false;
+        for (const videocap::Control& c : driver()->Controls()) {
+            if (c.name == "Disconnect") {
+                pulled = driver()->SetControl(c.id, 1);
+            }
+        }
+        if (!pulled) {
+            return "vivid's Disconnect button did not work";
+        }
+        // The end comes through the event loop; a grab meanwhile would try
+        // again, and vivid is back as soon as nothing holds it.
+        QElapsedTimer clock;
+        clock.start();
+        while (driver()->Streaming() && clock.elapsed() < 30000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        if (driver()->Streaming()) {
+            return "the stream went on without its camera";
+        }
+        Send(cap, WM_CAP_DRIVER_DISCONNECT);
+        if (const QByteArray out = ShOutput("rmmod vivid 2>&1"); !out.isEmpty()) {
+            return "vivid could not be unloaded: " + out.toStdString();
+        }
+        if (Sh(QString("modprobe vivid %1 && chmod 666 /dev/video*").arg(kVividOptions)) != 0) {
+            return "vivid could not be loaded again";
+        }
+        return "";
+    };
+    const Holdings before = HoldingsNow();
+    constexpr int kUnplugs = 100;
+    for (int i = 0; i < kUnplugs; ++i) {
+        const std::string failed = unplug();
+        ASSERT_EQ(failed, "") << "unplug " << i << "; "
+                              << Describe("so far", before, HoldingsNow());
+    }
+    ASSERT_TRUE(round()) << "the camera plugged in again did not stream";
+    const Holdings unplugged = HoldingsNow();
+    const std::string unplugs = Describe("100 unplugs", before, unplugged);
+    std::printf("%s\n", unplugs.c_str());
+    EXPECT_LE(unplugged.descriptors - before.descriptors, 3) << unplugs;
+    EXPECT_LE(unplugged.threads - before.threads, 1) << unplugs;
+    EXPECT_LT(unplugged.rssKb - before.rssKb, 16 * 1024) << unplugs;
 }
 
 }  // namespace
