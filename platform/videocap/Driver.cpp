@@ -280,6 +280,9 @@ void Driver::CheckStall() {
     const Problem problem = sent == 0 ? Problem::Busy : Problem::Lost;
     Stop();
     problem_ = problem;
+    if (!CanOpen()) {
+        qCDebug(lcVideocap) << Name().c_str() << "is gone";  // CanOpen said why
+    }
 }
 
 void Driver::Stop() {

@@ -155,7 +155,9 @@ std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const Vid
         return {src, filter};
     }
     const std::string target = node.serial.empty() ? node.name : node.serial;
-    g_object_set(src.get(), "target-object", target.c_str(), nullptr);
+    // Stamped with the pipeline's own clock as they come, like v4l2src's
+    // frames: the daemon's stamps are on a time line of its own.
+    g_object_set(src.get(), "target-object", target.c_str(), "do-timestamp", TRUE, nullptr);
     // The node and no other: a stream whose camera is gone ends instead of
     // moving to whatever camera the daemon would give it.
     GstStructure* props =
@@ -260,6 +262,10 @@ void PipeWireCameras::PollBus() {
                 gst_message_parse_device_added(message.get(), &device);
             } else {
                 gst_message_parse_device_removed(message.get(), &device);
+            }
+            if (device && !gst_device_has_classes(device, kCameraClass)) {
+                gst_object_unref(device);  // a stream of some program: no camera
+                continue;
             }
             if (device) {
                 gst::String name;
