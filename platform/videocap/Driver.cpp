@@ -57,6 +57,11 @@ bool Driver::Connect() {
     return true;
 }
 
+bool Driver::Reopen() {
+    Stop();
+    return CanOpen() && Start();
+}
+
 bool Driver::Resume() {
     if (connections_ == 0) {
         return false;

@@ -153,6 +153,9 @@ protected:
     virtual void OnLastDisconnect() {}
 
     void SetProblem(Problem problem) { problem_ = problem; }
+    // Stops the running stream and starts it again, the source looked at
+    // anew; true when it streams.
+    bool Reopen();
 
 private:
     void RestoreChoices();

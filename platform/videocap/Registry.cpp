@@ -241,6 +241,11 @@ private:
 
     void OnDevicesChanged() {
         Rescan();
+        for (const auto& d : drivers_) {
+            if (auto* v = dynamic_cast<V4l2Driver*>(d.get())) {
+                v->FollowPipeWire();
+            }
+        }
         if (!selected_) {
             SelectKept();
         } else if (auto* v = dynamic_cast<V4l2Driver*>(selected_); v && !selectedKey_.empty()) {

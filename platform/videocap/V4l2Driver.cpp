@@ -86,6 +86,15 @@ std::optional<PipeWireNode> V4l2Driver::Route() {
     return pipewire_->ForDevice(path_);
 }
 
+void V4l2Driver::FollowPipeWire() {
+    if (!Streaming() || route_ || !pipewire_ || !MissingFactories({"pipewiresrc"}).empty() ||
+        !pipewire_->ForDevice(path_)) {
+        return;
+    }
+    qCDebug(lcVideocap) << path_.c_str() << "is offered by PipeWire now";
+    Reopen();
+}
+
 int V4l2Driver::StallBoundMs() const {
     return route_ ? kPipeWireStallMs : 0;
 }

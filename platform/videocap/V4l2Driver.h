@@ -21,6 +21,9 @@ public:
         : path_(std::move(path)), pipewire_(pipewire) {}
 
     const std::string& Path() const { return path_; }
+    // A device streamed directly goes through PipeWire once the daemon offers
+    // it (its node comes a moment after the device's).
+    void FollowPipeWire();
     std::string Name() const override;
     std::string Key() const override;
     std::vector<PixelFormat> Formats() override;
