@@ -20,6 +20,16 @@ namespace {
 constexpr const char* kProvider = "pipewiredeviceprovider";
 constexpr const char* kCameraClass = "Video/Source";
 
+// One provider for the process, started once per start of the daemon and
+// never stopped: stopping the PipeWire provider of pipewire 0.3.65 after it
+// has seen nodes come and go aborts the process (a double free on its
+// thread). One left from a daemon that ended keeps a dead connection and
+// costs nothing.
+GstDeviceProvider*& SharedProvider() {
+    static GstDeviceProvider* provider = nullptr;
+    return provider;
+}
+
 std::string Property(const GstStructure* props, const char* name) {
     const char* value = props ? gst_structure_get_string(props, name) : nullptr;
     return value ? value : "";
@@ -189,7 +199,7 @@ PipeWireCameras::PipeWireCameras(std::function<void()> changed) : changed_(std::
         folder.empty() ? "/" : folder,
         [this] {
             qCDebug(lcVideocap) << "the PipeWire daemon started or stopped";
-            StopProvider();
+            ForgetProvider();
             if (changed_) {
                 changed_();
             }
@@ -220,17 +230,24 @@ bool PipeWireCameras::Reachable() const {
 }
 
 void PipeWireCameras::StartProvider() {
-    provider_ = gst_device_provider_factory_get_by_name(kProvider);
-    if (!provider_) {
-        qCDebug(lcVideocap) << "no PipeWire device provider (gstreamer1.0-pipewire)";
-        return;
+    GstDeviceProvider*& shared = SharedProvider();
+    if (!shared) {
+        // A new object each time (device providers are not singletons).
+        GstDeviceProviderFactory* factory = gst_device_provider_factory_find(kProvider);
+        shared = factory ? gst_device_provider_factory_get(factory) : nullptr;
+        if (factory) {
+            gst_object_unref(factory);
+        }
+        if (!shared) {
+            qCDebug(lcVideocap) << "no PipeWire device provider (gstreamer1.0-pipewire)";
+            return;
+        }
+        if (!gst_device_provider_start(shared)) {
+            qCDebug(lcVideocap) << "the PipeWire device provider did not start";
+            return;  // kept: see SharedProvider
+        }
     }
-    if (!gst_device_provider_start(provider_)) {
-        qCDebug(lcVideocap) << "the PipeWire device provider did not start";
-        gst_object_unref(provider_);
-        provider_ = nullptr;
-        return;
-    }
+    provider_ = shared;
     qCDebug(lcVideocap) << "listening to PipeWire's cameras at" << PipeWireSocket().c_str();
     bus_ = gst::Bus::Adopt(gst_device_provider_get_bus(provider_));
     GPollFD poll{};
@@ -242,10 +259,12 @@ void PipeWireCameras::StartProvider() {
 void PipeWireCameras::StopProvider() {
     busWatch_.reset();
     bus_.Reset();
-    if (GstDeviceProvider* provider = std::exchange(provider_, nullptr)) {
-        gst_device_provider_stop(provider);
-        gst_object_unref(provider);
-    }
+    provider_ = nullptr;  // the shared one stays
+}
+
+void PipeWireCameras::ForgetProvider() {
+    StopProvider();
+    SharedProvider() = nullptr;  // the daemon's connection went: left running, see there
 }
 
 void PipeWireCameras::PollBus() {
@@ -286,7 +305,7 @@ void PipeWireCameras::PollBus() {
 std::vector<PipeWireNode> PipeWireCameras::Nodes() {
     std::vector<PipeWireNode> nodes;
     if (!Reachable()) {
-        StopProvider();
+        ForgetProvider();
         return nodes;
     }
     if (!provider_) {

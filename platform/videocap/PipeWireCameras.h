@@ -61,10 +61,11 @@ private:
     bool Reachable() const;
     void StartProvider();
     void StopProvider();
+    void ForgetProvider();
     void PollBus();
 
     std::function<void()> changed_;
-    GstDeviceProvider* provider_ = nullptr;  // ours, while started
+    GstDeviceProvider* provider_ = nullptr;  // the process's, while listened to
     gst::Bus bus_;
     std::unique_ptr<QSocketNotifier> busWatch_;
     std::unique_ptr<DeviceWatch> socketWatch_;  // the daemon's socket coming and going
