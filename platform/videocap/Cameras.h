@@ -11,7 +11,8 @@
 namespace platform::videocap {
 
 struct Camera {
-    std::string key;    // names it across boots: "test", or "v4l2:<bus>|<card>"
+    std::string key;    // names it across boots: "test", "v4l2:<bus>|<card>" or
+                        // "pipewire:<node name>|<description>"
     std::string label;  // for the user: the card name, with the node when two share one
     std::string node;   // the device node; empty for the test picture
 };

@@ -29,8 +29,12 @@ bool IsVideoNode(const char* name) {
 
 }  // namespace
 
-DeviceWatch::DeviceWatch(std::string folder, std::function<void()> changed)
-    : folder_(std::move(folder)), changed_(std::move(changed)) {
+DeviceWatch::DeviceWatch(std::string folder, std::function<void()> changed,
+                         std::function<bool(const char*)> names)
+    : folder_(std::move(folder)), changed_(std::move(changed)), names_(std::move(names)) {
+    if (!names_) {
+        names_ = IsVideoNode;
+    }
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, [this] {
@@ -65,7 +69,7 @@ void DeviceWatch::Read() {
         }
         for (ssize_t at = 0; at < n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if (event->len > 0 && IsVideoNode(event->name)) {
+            if (event->len > 0 && names_(event->name)) {
                 video = true;
             }
             if (event->mask & IN_Q_OVERFLOW) {

@@ -17,9 +17,11 @@ namespace platform::videocap {
 
 class DeviceWatch : public QObject {
 public:
-    // Watches `folder` for nodes named video<N>; `changed` runs on the event
-    // loop shortly after a burst of changes (a node made, then its rights set).
-    DeviceWatch(std::string folder, std::function<void()> changed);
+    // Watches `folder` for nodes named video<N> (or, given `names`, for the
+    // names it accepts); `changed` runs on the event loop shortly after a
+    // burst of changes (a node made, then its rights set).
+    DeviceWatch(std::string folder, std::function<void()> changed,
+                std::function<bool(const char*)> names = {});
     ~DeviceWatch() override;
 
     bool Watching() const { return bool(fd_); }
@@ -29,6 +31,7 @@ private:
 
     std::string folder_;
     std::function<void()> changed_;
+    std::function<bool(const char*)> names_;
     Fd fd_;  // outlives the notifier on it
     std::unique_ptr<QSocketNotifier> notifier_;
     QTimer settle_;

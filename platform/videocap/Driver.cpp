@@ -1,6 +1,8 @@
 #include "Driver.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <utility>
@@ -52,6 +54,11 @@ bool Driver::Connect() {
     }
     ++connections_;
     return true;
+}
+
+bool Driver::Reopen() {
+    Stop();
+    return CanOpen() && Start();
 }
 
 bool Driver::Resume() {
@@ -250,18 +257,71 @@ void Driver::Launch() {
     // Opening a device can take longer than a frame (a camera waking up), so
     // the pipeline starts on a thread of its own, which touches nothing but the
     // pipeline; a failure comes back through the bus like any error.
-    starter_ = std::thread([pipeline = pipeline_] {
+    starterDone_ = std::make_shared<std::atomic<bool>>(false);
+    starter_ = std::thread([pipeline = pipeline_, done = starterDone_] {
         if (gst_element_set_state(pipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
             gst_element_post_message(
                 pipeline.get(), gst_message_new_application(GST_OBJECT(pipeline.get()),
                                                             gst_structure_new_empty(kStartFailed)));
         }
+        *done = true;
     });
+    WatchStall();
+}
+
+void Driver::WatchStall() {
+    const int bound = StallBoundMs();
+    if (bound <= 0 || !QCoreApplication::instance()) {
+        return;
+    }
+    if (!stallWatch_) {
+        stallWatch_ = std::make_unique<QTimer>();
+        QObject::connect(stallWatch_.get(), &QTimer::timeout, [this] { CheckStall(); });
+    }
+    stallSeen_ = 0;
+    stallWatch_->start(bound);
+}
+
+void Driver::CheckStall() {
+    if (!pipeline_ || !counters_) {
+        stallWatch_->stop();
+        return;
+    }
+    const std::int64_t sent = counters_->sent;
+    if (sent > stallSeen_) {
+        stallSeen_ = sent;
+        return;
+    }
+    qCDebug(lcVideocap) << Name().c_str()
+                        << (sent == 0 ? "sent no frame: its device is held elsewhere"
+                                      : "stopped sending frames");
+    const Problem problem = sent == 0 ? Problem::Busy : Problem::Lost;
+    Stop();
+    problem_ = problem;
+    if (!CanOpen()) {
+        qCDebug(lcVideocap) << Name().c_str() << "is gone";  // CanOpen said why
+    }
 }
 
 void Driver::Stop() {
+    if (stallWatch_) {
+        stallWatch_->stop();
+    }
     if (starter_.joinable()) {
-        starter_.join();  // the state lock would make us wait for it anyway
+        if (starterDone_ && !*starterDone_ && StallBoundMs() > 0) {
+            // A source that waits for its device holds the pipeline's state
+            // lock (pipewiresrc, for half a minute): the pipeline is let go on
+            // a thread of its own, so that nothing here waits for it.
+            std::thread([starter = std::move(starter_),
+                         pipeline = std::exchange(pipeline_, gst::Element())]() mutable {
+                starter.join();
+                gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+            }).detach();
+            qCDebug(lcVideocap) << Name().c_str()
+                                << "is still starting: let go of in the background";
+        } else {
+            starter_.join();  // the state lock would make us wait for it anyway
+        }
     }
     if (QSocketNotifier* watch = std::exchange(busWatch_, nullptr)) {
         watch->setEnabled(false);

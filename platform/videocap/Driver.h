@@ -6,6 +6,8 @@
 #include <gst/app/gstappsink.h>
 
 #include <QImage>
+#include <QTimer>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -122,6 +124,9 @@ public:
                                          GstClockTime maxQueuedNs);
     // A microphone source that suits this camera.
     virtual gst::Element MakeAudioSource() const = 0;
+    // Whether the source's settings are made outside this program (by the
+    // desktop's camera service) rather than through Controls.
+    virtual bool SettingsByDesktop() const { return false; }
 
 protected:
     // GStreamer is ready for every driver, however it was made; a failure
@@ -137,6 +142,11 @@ protected:
     // True when the frames would be the device's own buffers: those are copied
     // so that no frame kept elsewhere holds the device.
     virtual bool FramesHoldDevice(const VideoMode&) const { return false; }
+    // How long the stream may go without a frame, in milliseconds (0: no
+    // bound). A source that waits for its device without a word (pipewiresrc
+    // on a device another program holds) is stopped then: Busy when no frame
+    // ever came, Lost when frames stopped coming.
+    virtual int StallBoundMs() const { return 0; }
     // Called before a stream is built.
     virtual void OnStarting() {}
     // The stream has stopped, whatever the reason; let go of element handles.
@@ -144,6 +154,9 @@ protected:
     virtual void OnLastDisconnect() {}
 
     void SetProblem(Problem problem) { problem_ = problem; }
+    // Stops the running stream and starts it again, the source looked at
+    // anew; true when it streams.
+    bool Reopen();
 
 private:
     void RestoreChoices();
@@ -156,6 +169,8 @@ private:
     void Stop();
     void WatchBus();
     void PollBus();
+    void WatchStall();
+    void CheckStall();
     // False when the message ends the stream.
     bool HandleMessage(GstMessage* message);
     QImage Wrap(gst::Sample sample);
@@ -176,6 +191,9 @@ private:
     QSocketNotifier* busWatch_ = nullptr;  // on the bus's descriptor; ours, see Stop
     bool polling_ = false;                 // PollBus runs
     std::thread starter_;                  // takes the pipeline to PLAYING
+    std::shared_ptr<std::atomic<bool>> starterDone_;
+    std::unique_ptr<QTimer> stallWatch_;
+    std::int64_t stallSeen_ = 0;  // frames sent at the last look
     // Stands for the running stream: the branches attached to it hold it weakly.
     std::shared_ptr<const void> stream_;
     std::shared_ptr<StreamCounters> counters_;

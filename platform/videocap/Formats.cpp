@@ -69,6 +69,15 @@ std::optional<std::string> CapsForFourcc(std::uint32_t fourcc) {
     return std::nullopt;
 }
 
+std::optional<std::uint32_t> FourccOfCaps(const std::string& caps) {
+    for (const KnownFormat& k : kKnown) {
+        if (caps == k.caps) {
+            return k.fourcc;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsCompressed(std::uint32_t fourcc) {
     const KnownFormat* k = Find(fourcc);
     return k && std::string_view(k->caps) == "image/jpeg";

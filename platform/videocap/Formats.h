@@ -56,6 +56,9 @@ std::string FourccText(std::uint32_t fourcc);
 // "video/x-raw,format=YUY2" or "image/jpeg"; none for formats we do not stream.
 std::optional<std::string> CapsForFourcc(std::uint32_t fourcc);
 bool IsCompressed(std::uint32_t fourcc);
+// The pixel format whose caps CapsForFourcc gives as `caps`, the first one when
+// several share them.
+std::optional<std::uint32_t> FourccOfCaps(const std::string& caps);
 
 // How much we like streaming a pixel format: cheap raw formats first, then
 // compressed ones that need decoding; larger is better, 0 is unusable.

@@ -8,6 +8,8 @@
 #include "Driver.h"
 #include "Labels.h"
 #include "Log.h"
+#include "PipeWireCameras.h"
+#include "PipeWireDriver.h"
 #include "TestPattern.h"
 #include "V4l2Driver.h"
 
@@ -31,13 +33,22 @@ public:
             return;
         }
         ready_ = true;
+        if (QCoreApplication::instance()) {
+            // The desktop's camera service, when it runs: its cameras too.
+            pipewire_ = std::make_unique<PipeWireCameras>([this] { OnDevicesChanged(); });
+        }
         const std::string& source = FirstSource();
         if (source == kTestPictureKey) {
             drivers_.push_back(std::make_unique<TestPatternDriver>());
             selected_ = drivers_.front().get();
+        } else if (!source.empty() && source.front() != '/') {
+            // Any other name is a PipeWire camera's (its node's name or
+            // description), driver 0 even while absent.
+            drivers_.push_back(std::make_unique<PipeWireDriver>(source, pipewire_.get()));
+            selected_ = drivers_.front().get();
         } else if (!source.empty()) {
             // A node named outright is driver 0 even while it is absent or busy.
-            drivers_.push_back(std::make_unique<V4l2Driver>(source));
+            drivers_.push_back(std::make_unique<V4l2Driver>(source, pipewire_.get()));
             selected_ = drivers_.front().get();
         }
         Rescan();
@@ -76,6 +87,10 @@ public:
             }
         }
         TellLabelsApart(cameras);
+        // A camera that PipeWire alone offers, by its description.
+        for (const PipeWireNode& node : PipeWireOnly()) {
+            cameras.push_back({PipeWireKeyOf(node), node.description, {}});
+        }
         cameras.push_back({kTestPictureKey, "Test picture", {}});
         return cameras;
     }
@@ -99,9 +114,39 @@ private:
     void Rescan() {
         for (std::string& path : v4l2::CaptureNodes()) {
             if (!Known(path)) {
-                drivers_.push_back(std::make_unique<V4l2Driver>(std::move(path)));
+                drivers_.push_back(std::make_unique<V4l2Driver>(std::move(path), pipewire_.get()));
             }
         }
+        for (const PipeWireNode& node : PipeWireOnly()) {
+            if (!KnownNode(node.name)) {
+                drivers_.push_back(std::make_unique<PipeWireDriver>(node.name, pipewire_.get()));
+            }
+        }
+    }
+
+    // PipeWire's cameras that no V4L2 device here stands for: a node of a
+    // device listed already is that device's way through PipeWire.
+    std::vector<PipeWireNode> PipeWireOnly() {
+        std::vector<PipeWireNode> nodes =
+            pipewire_ ? pipewire_->Nodes() : std::vector<PipeWireNode>();
+        const std::vector<std::string> devices = v4l2::CaptureNodes();
+        std::erase_if(nodes, [&](const PipeWireNode& node) {
+            return !node.v4l2Path.empty() &&
+                   std::any_of(devices.begin(), devices.end(), [&](const std::string& d) {
+                       return v4l2::SameDevice(d, node.v4l2Path);
+                   });
+        });
+        return nodes;
+    }
+
+    PipeWireDriver* KnownNode(const std::string& name) const {
+        for (const auto& d : drivers_) {
+            auto* p = dynamic_cast<PipeWireDriver*>(d.get());
+            if (p && p->NodeName() == name) {
+                return p;
+            }
+        }
+        return nullptr;
     }
 
     V4l2Driver* Known(const std::string& path) const {
@@ -131,6 +176,15 @@ private:
         if (key == kTestPictureKey) {
             return TestPicture();
         }
+        for (const PipeWireNode& node : PipeWireOnly()) {
+            if (PipeWireKeyOf(node) == key) {
+                if (PipeWireDriver* known = KnownNode(node.name)) {
+                    return known;
+                }
+                drivers_.push_back(std::make_unique<PipeWireDriver>(node.name, pipewire_.get()));
+                return drivers_.back().get();
+            }
+        }
         for (const std::string& node : v4l2::CaptureNodes()) {
             std::optional<v4l2::Identity> id = v4l2::Identify(node);
             if (!id || V4l2KeyOf(*id) != key) {
@@ -158,6 +212,10 @@ private:
             const std::vector<std::string> nodes = v4l2::CaptureNodes();
             driver = nodes.empty() ? nullptr : Known(nodes.front());
         }
+        if (!driver) {
+            const std::vector<PipeWireNode> offered = PipeWireOnly();
+            driver = offered.empty() ? nullptr : KnownNode(offered.front().name);
+        }
         if (driver) {
             Select(driver);
         }
@@ -178,6 +236,11 @@ private:
 
     void OnDevicesChanged() {
         Rescan();
+        for (const auto& d : drivers_) {
+            if (auto* v = dynamic_cast<V4l2Driver*>(d.get())) {
+                v->FollowPipeWire();
+            }
+        }
         if (!selected_) {
             SelectKept();
         } else if (auto* v = dynamic_cast<V4l2Driver*>(selected_); v && !selectedKey_.empty()) {
@@ -193,6 +256,7 @@ private:
     }
 
     bool ready_ = false;
+    std::unique_ptr<PipeWireCameras> pipewire_;  // outlives the drivers that use it
     std::vector<std::unique_ptr<Driver>> drivers_;
     std::unique_ptr<Driver> testPicture_;
     Driver* selected_ = nullptr;

@@ -118,6 +118,8 @@ private:
             driver_ ? driver_->Controls() : std::vector<Control>();
         if (!driver_) {
             form->addRow(new QLabel(tr("No camera is connected.")));
+        } else if (controls.empty() && driver_->SettingsByDesktop()) {
+            form->addRow(new QLabel(tr("This camera's settings are made by the desktop.")));
         } else if (controls.empty()) {
             form->addRow(new QLabel(tr("This camera has no settings to change.")));
         }

@@ -1,6 +1,12 @@
 #include "V4l2Driver.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "Log.h"
@@ -20,6 +26,40 @@ namespace {
 // the program is loaded and no thread runs yet, so that no thread reads the
 // environment meanwhile. A value the user set is kept.
 [[maybe_unused]] const bool kDrainOnStop = ::setenv("GST_V4L2_FORCE_DRAIN", "1", 0) == 0;
+
+// Frames through PipeWire: none for this long means the device is held
+// elsewhere, or the daemon has gone.
+constexpr int kPipeWireStallMs = 5000;
+
+// Whether a program other than this one and the camera service has the
+// device open; false where other programs cannot be looked at.
+bool OpenElsewhere(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string self = std::to_string(::getpid());
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc", ec)) {
+        const std::string pid = process.path().filename().string();
+        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::error_code fdEc;
+        for (const fs::directory_entry& fd : fs::directory_iterator(process.path() / "fd", fdEc)) {
+            std::error_code linkEc;
+            const fs::path target = fs::read_symlink(fd.path(), linkEc);
+            if (linkEc || target.string().rfind("/dev/", 0) != 0 ||
+                !v4l2::SameDevice(target.string(), path)) {
+                continue;
+            }
+            std::string comm;
+            std::getline(std::ifstream(process.path() / "comm"), comm);
+            if (comm != "pipewire" && comm != "wireplumber") {
+                qCDebug(lcVideocap) << path.c_str() << "is open in" << comm.c_str() << pid.c_str();
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -53,8 +93,33 @@ std::string V4l2Driver::Key() const {
     return key_;
 }
 
+std::optional<PipeWireNode> V4l2Driver::Route() {
+    if (Streaming() || !pipewire_ || MissingFactories({"pipewiresrc"}).size() > 0) {
+        return Streaming() ? route_ : std::nullopt;
+    }
+    return pipewire_->ForDevice(path_);
+}
+
+void V4l2Driver::FollowPipeWire() {
+    if (!Streaming() || route_ || !pipewire_ || !MissingFactories({"pipewiresrc"}).empty() ||
+        !pipewire_->ForDevice(path_)) {
+        return;
+    }
+    qCDebug(lcVideocap) << path_.c_str() << "is offered by PipeWire now";
+    Reopen();
+}
+
+int V4l2Driver::StallBoundMs() const {
+    return route_ ? kPipeWireStallMs : 0;
+}
+
 std::vector<PixelFormat> V4l2Driver::Formats() {
     if (formats_.empty()) {
+        if (const std::optional<PipeWireNode> node = Route()) {
+            // What the daemon offers of the device.
+            formats_ = FormatsOfCaps(node->caps.get());
+            return formats_;
+        }
         WithControlFd([this](int fd) {
             if (fd < 0 || !v4l2::IsVideoCapture(fd)) {
                 return 0;
@@ -92,6 +157,7 @@ bool V4l2Driver::CanOpen() {
     if (Connections() == 0) {
         formats_.clear();  // a device may offer others after a replug
     }
+    route_ = Route();
     switch (v4l2::Probe(path_)) {
         case v4l2::Availability::Ready:
             break;
@@ -99,6 +165,11 @@ bool V4l2Driver::CanOpen() {
             SetProblem(Problem::Missing);
             return false;
         case v4l2::Availability::Busy:
+            // Through PipeWire a device the daemon streams for others is
+            // shared; one that another program holds directly is not.
+            if (route_ && !OpenElsewhere(path_)) {
+                break;
+            }
             SetProblem(Problem::Busy);
             return false;
         case v4l2::Availability::NotCapture:
@@ -116,10 +187,19 @@ bool V4l2Driver::CanOpen() {
 }
 
 std::vector<const char*> V4l2Driver::SourceFactories() const {
+    if (route_) {
+        return {"pipewiresrc", "capsfilter"};
+    }
     return {"v4l2src", "capsfilter"};
 }
 
 std::vector<gst::Element> V4l2Driver::MakeSource(const VideoMode& mode) {
+    if (route_) {
+        qCDebug(lcVideocap) << path_.c_str() << "streams through PipeWire node"
+                            << route_->name.c_str();
+        return MakePipeWireSource(*route_, mode);
+    }
+    qCDebug(lcVideocap) << path_.c_str() << "streams directly";
     gst::Element src = gst::Make("v4l2src");
     gst::Element filter = gst::Make("capsfilter");
     if (!src || !filter) {
@@ -137,7 +217,8 @@ std::vector<gst::Element> V4l2Driver::MakeSource(const VideoMode& mode) {
 }
 
 bool V4l2Driver::FramesHoldDevice(const VideoMode& mode) const {
-    // Frames already in our layout pass through untouched, in the device's buffers.
+    // Frames already in our layout pass through untouched, in the device's
+    // (or the daemon's) buffers.
     return CapsForFourcc(mode.fourcc) == std::optional<std::string>("video/x-raw,format=BGRx");
 }
 
@@ -148,6 +229,10 @@ void V4l2Driver::OnStarting() {
 void V4l2Driver::OnStopped() {
     if (!std::exchange(started_, false)) {
         return;
+    }
+    if (std::exchange(route_, std::nullopt)) {
+        controlFd_ = Fd();
+        return;  // the daemon, not this process, had the device open to stream
     }
     // A device that went away comes back only once every handle on it is
     // closed; settings open one again when needed.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Driver.h"
+#include "PipeWireCameras.h"
 #include "V4l2.h"
 
 namespace platform::videocap {
@@ -10,12 +11,19 @@ namespace platform::videocap {
 // The key a device is kept under (Cameras.h).
 std::string V4l2KeyOf(const v4l2::Identity& id);
 
-// A V4L2 video-capture device, streamed through v4l2src.
+// A V4L2 video-capture device, streamed through v4l2src; or, while the
+// desktop's PipeWire offers it (given `pipewire`), through PipeWire, so that
+// other programs can show it at the same time. Its settings are set on the
+// device either way.
 class V4l2Driver : public Driver {
 public:
-    explicit V4l2Driver(std::string path) : path_(std::move(path)) {}
+    explicit V4l2Driver(std::string path, PipeWireCameras* pipewire = nullptr)
+        : path_(std::move(path)), pipewire_(pipewire) {}
 
     const std::string& Path() const { return path_; }
+    // A device streamed directly goes through PipeWire once the daemon offers
+    // it (its node comes a moment after the device's).
+    void FollowPipeWire();
     std::string Name() const override;
     std::string Key() const override;
     std::vector<PixelFormat> Formats() override;
@@ -32,14 +40,21 @@ protected:
     void OnStarting() override;
     void OnStopped() override;
     void OnLastDisconnect() override;
+    int StallBoundMs() const override;
 
 private:
+    // The PipeWire node the device streams through, looked up afresh while
+    // not streaming.
+    std::optional<PipeWireNode> Route();
+
     // A handle for controls, kept while connected; a passing one otherwise.
     template <typename F>
     auto WithControlFd(F&& f);
 
     std::string path_;
-    mutable std::string key_;  // of the device first found at the node
+    PipeWireCameras* pipewire_ = nullptr;
+    std::optional<PipeWireNode> route_;  // of the stream that runs or starts
+    mutable std::string key_;            // of the device first found at the node
     Fd controlFd_;
     std::vector<PixelFormat> formats_;  // what we can stream, found once
     bool started_ = false;
