@@ -1,5 +1,7 @@
 #include "JpegFrame.h"
 
+#include <cstring>
+
 namespace platform::videocap {
 
 namespace {
@@ -19,12 +21,24 @@ bool StandsAlone(std::uint8_t marker) {
     return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
 }
 
+// Whether the coded data after a scan's header reaches an end-of-image marker.
+// Coded data never holds one (a 0xFF byte in it is followed by 0x00 or a
+// restart marker), so the first is the image's end; what follows it is the
+// buffer's padding or stale bytes, which many cameras and loopback devices
+// leave after the picture.
 bool EndsTheImage(const std::uint8_t* data, std::size_t size) {
-    std::size_t end = size;
-    while (end > 0 && data[end - 1] == 0) {
-        --end;  // some cameras pad a frame with zeros
+    for (const std::uint8_t* at = data; size >= 2;) {
+        const auto* mark = static_cast<const std::uint8_t*>(std::memchr(at, kMarker, size - 1));
+        if (!mark) {
+            return false;
+        }
+        if (mark[1] == kEndOfImage) {
+            return true;
+        }
+        size -= std::size_t(mark + 1 - at);
+        at = mark + 1;
     }
-    return end >= 2 && data[end - 2] == kMarker && data[end - 1] == kEndOfImage;
+    return false;
 }
 
 }  // namespace

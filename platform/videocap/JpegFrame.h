@@ -17,9 +17,9 @@ struct JpegSize {
 
 // The size of the one image `data` holds when it is whole: it starts with a
 // start-of-image marker, its segments up to the first scan are complete and
-// include a frame header, and it ends with an end-of-image marker (padding
-// after it allowed). Nothing otherwise: random bytes, a frame cut short, an
-// empty buffer.
+// include a frame header, and its coded data reaches an end-of-image marker
+// (bytes after it allowed). Nothing otherwise: random bytes, a frame cut
+// short, an empty buffer.
 std::optional<JpegSize> WholeJpegSize(const std::uint8_t* data, std::size_t size);
 
 }  // namespace platform::videocap

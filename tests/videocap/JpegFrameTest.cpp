@@ -26,6 +26,9 @@ TEST(JpegFrame, TellsWholeFramesAndTheirSizeFromTheirMarkers) {
     ASSERT_GT(good.size(), 100u);
     std::vector<std::uint8_t> padded = good;
     padded.insert(padded.end(), 64, 0);
+    // A reused buffer: a whole frame, then what an older, larger one left.
+    std::vector<std::uint8_t> stale = good;
+    stale.insert(stale.end(), good.begin() + 100, good.end());
     const std::vector<std::uint8_t> cut(good.begin(), good.begin() + long(good.size() / 2));
     std::vector<std::uint8_t> noise(good.size());
     for (std::size_t i = 0; i < noise.size(); ++i) {
@@ -46,6 +49,7 @@ TEST(JpegFrame, TellsWholeFramesAndTheirSizeFromTheirMarkers) {
         {"whole", good, JpegSize{320, 240}},
         {"another size", Jpeg(64, 48), JpegSize{64, 48}},
         {"padded with zeros after its end", padded, JpegSize{320, 240}},
+        {"stale bytes after its end", stale, JpegSize{320, 240}},
         {"cut short", cut, std::nullopt},
         {"without its end marker", noEnd, std::nullopt},
         {"a segment longer than the frame", badLength, std::nullopt},
