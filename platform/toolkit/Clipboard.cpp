@@ -396,10 +396,13 @@ void SetDesktopSharing(DesktopSharing sharing) {
 
 bool PublishClipboardData(UINT format, const HBitmap& bitmap) {
     if (!g_open || format != CF_BITMAP || !bitmap) {
+        qCDebug(lcClipboard) << "nothing to publish:" << (g_open ? "" : "not open")
+                             << (bitmap ? "" : "no picture");
         return false;
     }
     Board* board = TheBoard();
     if (board->IsDesktopContent(bitmap)) {
+        qCDebug(lcClipboard) << "the picture to publish is the desktop's already";
         return true;
     }
     board->Hold(bitmap);
