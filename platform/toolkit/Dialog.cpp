@@ -269,6 +269,20 @@ void Dialog::RaiseCancel() {
     SendMessage(WM_COMMAND, IDCANCEL, 0);
 }
 
+bool Dialog::OnPlainKey(int key) {
+    switch (key) {
+        case Qt::Key_Escape:
+            RaiseCancel();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            SendMessage(WM_COMMAND, DefaultCommand(), 0);
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool Dialog::Init() {
     UpdateData(false);
     return true;

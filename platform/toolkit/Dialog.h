@@ -76,6 +76,8 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     ColorRef BackgroundColor() const override;
     void PostNcDestroy() override;
+    // Escape raises the cancel command, Enter the default one.
+    bool OnPlainKey(int key) override;
 
 private:
     void OnOkCommand() { OnOK(); }

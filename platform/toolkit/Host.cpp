@@ -13,7 +13,6 @@
 #include <QWindow>
 
 #include "Application.h"
-#include "Dialog.h"
 #include "DirectSurface.h"
 #include "Log.h"
 #include "Window.h"
@@ -100,7 +99,6 @@ void WindowHost::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    auto* dialog = dynamic_cast<Dialog*>(owner_);
     const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                             Qt::AltModifier | Qt::MetaModifier);
     if ((event->key() == Qt::Key_Space && mods == Qt::AltModifier) ||
@@ -108,18 +106,8 @@ void WindowHost::keyPressEvent(QKeyEvent* event) {
         owner_->OpenSystemMenu();
         return;
     }
-    if (dialog && mods == Qt::NoModifier) {
-        switch (event->key()) {
-            case Qt::Key_Escape:
-                dialog->RaiseCancel();
-                return;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                owner_->SendMessage(WM_COMMAND, dialog->DefaultCommand(), 0);
-                return;
-            default:
-                break;
-        }
+    if (mods == Qt::NoModifier && owner_->OnPlainKey(event->key())) {
+        return;
     }
     event->ignore();
 }

@@ -136,6 +136,10 @@ protected:
     // The background colour used when the window is erased.
     virtual ColorRef BackgroundColor() const;
 
+    // A key pressed without modifiers that reached the window itself (a
+    // Qt::Key); true when the window acted on it. A plain window takes none.
+    virtual bool OnPlainKey(int /*key*/) { return false; }
+
 private:
     friend class WindowHost;
     void OnWidgetDestroyed();
