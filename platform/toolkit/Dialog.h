@@ -83,6 +83,8 @@ private:
     void OnOkCommand() { OnOK(); }
     void OnCancelCommand() { OnCancel(); }
     bool Build(Window* parent, bool modal);
+    void MakeControls(QWidget* host);
+    void FocusFirstTabStop();
 
     UINT templateId_;
     Window* parentWindow_;
