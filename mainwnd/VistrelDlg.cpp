@@ -8,6 +8,7 @@
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Menu.h"
+#include "platform/toolkit/PaintContexts.h"
 #include "platform/toolkit/Resources.h"
 #include "recording/TimeDlg.h"
 #include "res/resource.h"

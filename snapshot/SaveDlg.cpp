@@ -1,6 +1,7 @@
 #include "snapshot/SaveDlg.h"
 
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/PaintContexts.h"
 #include "res/resource.h"
 
 using namespace platform;

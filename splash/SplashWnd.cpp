@@ -5,6 +5,7 @@
 
 #include "platform/graphics/Gdi.h"
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/PaintContexts.h"
 #include "platform/toolkit/Resources.h"
 #include "platform/trace/Trace.h"
 

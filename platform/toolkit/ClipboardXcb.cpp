@@ -104,6 +104,20 @@ struct ClipboardWatch::Impl {
     }
 
     bool Connect(const QByteArray& display) {
+        if (!OpenScreen(display) || !InternAtoms()) {
+            return false;
+        }
+        MakeRequestor();
+        WatchOwnerChanges();
+        if (!xfixesEvent) {
+            qCDebug(lcClipboard) << "no XFixes; asking for the owner every" << kOwnerPollMs << "ms";
+        }
+        xcb_flush(c);
+        wake.Reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+        return bool(wake);
+    }
+
+    bool OpenScreen(const QByteArray& display) {
         int screenNumber = 0;
         c = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
         if (xcb_connection_has_error(c)) {
@@ -118,7 +132,11 @@ struct ClipboardWatch::Impl {
         }
         root = it.data->root;
         visual = it.data->root_visual;
+        return true;
+    }
 
+    // All asked for before any answer is awaited: one round trip.
+    bool InternAtoms() {
         auto intern = [&](const char* name) {
             return xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name);
         };
@@ -150,37 +168,38 @@ struct ClipboardWatch::Impl {
         for (std::size_t i = 0; i < kPictureTargets.size(); ++i) {
             pictures[i] = atom(cPictures[i]);
         }
-        if (!clipboard || !targets || !incr) {
-            return false;
-        }
+        return clipboard && targets && incr;
+    }
+
+    void MakeRequestor() {
         requestor = xcb_generate_id(c);
         const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, requestor, root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, visual, XCB_CW_EVENT_MASK, &mask);
+    }
 
+    // Where XFixes is there, it tells of every new owner; without it, the
+    // owner is asked for now and then.
+    void WatchOwnerChanges() {
         const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_xfixes_id);
-        if (ext && ext->present) {
-            Reply<xcb_xfixes_query_version_reply_t> v(xcb_xfixes_query_version_reply(
-                c, xcb_xfixes_query_version(c, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
-                nullptr));
-            if (v && v->major_version >= 1) {
-                const xcb_window_t watcher = xcb_generate_id(c);
-                xcb_create_window(c, XCB_COPY_FROM_PARENT, watcher, root, 0, 0, 1, 1, 0,
-                                  XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-                xcb_xfixes_select_selection_input(
-                    c, watcher, clipboard,
-                    XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
-                        XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
-                        XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
-                xfixesEvent = std::uint8_t(ext->first_event + XCB_XFIXES_SELECTION_NOTIFY);
-            }
+        if (!ext || !ext->present) {
+            return;
         }
-        if (!xfixesEvent) {
-            qCDebug(lcClipboard) << "no XFixes; asking for the owner every" << kOwnerPollMs << "ms";
+        Reply<xcb_xfixes_query_version_reply_t> v(xcb_xfixes_query_version_reply(
+            c, xcb_xfixes_query_version(c, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+            nullptr));
+        if (!v || v->major_version < 1) {
+            return;
         }
-        xcb_flush(c);
-        wake.Reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-        return bool(wake);
+        const xcb_window_t watcher = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, watcher, root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_xfixes_select_selection_input(
+            c, watcher, clipboard,
+            XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+        xfixesEvent = std::uint8_t(ext->first_event + XCB_XFIXES_SELECTION_NOTIFY);
     }
 
     xcb_window_t QueryOwner() {

@@ -276,86 +276,97 @@ private:
     std::unique_ptr<ArrowKeys> filter_;
 };
 
-}  // namespace
-
-std::unique_ptr<Window> CreateControl(const ControlTemplate& t, Dialog* dialog, QWidget* parent,
-                                      const Rect& px, Window* previous) {
-    const QString text = ToQString(t.text);
-    const bool tabStop = (t.style & WS_TABSTOP) != 0;
+// A control's widget and the window object that answers for it.
+struct MadeControl {
     QWidget* widget = nullptr;
     std::unique_ptr<Window> control;
+};
 
+template <class ControlType, class WidgetType, class... Extra>
+MadeControl Make(WidgetType* widget, Dialog* dialog, const ControlTemplate& t, Extra... extra) {
+    return {widget, std::make_unique<ControlType>(widget, dialog, t.id, t.style, extra...)};
+}
+
+QPushButton* NewPushButton(const ControlTemplate& t, QWidget* parent) {
+    auto* b = new QPushButton(ToQString(t.text), parent);
+    b->setAutoDefault(false);  // the dialog routes Enter itself
+    b->setDefault(t.kind == ControlKind::DefPushButton);
+    return b;
+}
+
+QLabel* NewText(QWidget* parent) {
+    auto* l = new QLabel(parent);  // its text once it is described
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+
+QLineEdit* NewEdit(const ControlTemplate& t, QWidget* parent) {
+    auto* e = new QLineEdit(ToQString(t.text), parent);
+    e->setReadOnly((t.style & ES_READONLY) != 0);
+    return e;
+}
+
+QLabel* NewIcon(const ControlTemplate& t, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    HIcon icon = LoadIcon(t.resource);
+    l->setPixmap(icon.Icon().pixmap(32, 32));
+    return l;
+}
+
+QLabel* NewPicture(const ControlTemplate& t, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    HBitmap bitmap = LoadBitmap(t.resource);
+    if (bitmap) {
+        l->setPixmap(QPixmap::fromImage(bitmap.Image()));
+    }
+    return l;
+}
+
+MadeControl MakeOfKind(const ControlTemplate& t, Dialog* dialog, QWidget* parent,
+                       Window* previous) {
     switch (t.kind) {
         case ControlKind::PushButton:
-        case ControlKind::DefPushButton: {
-            auto* b = new QPushButton(text, parent);
-            b->setAutoDefault(false);  // the dialog routes Enter itself
-            b->setDefault(t.kind == ControlKind::DefPushButton);
-            widget = b;
-            control = std::make_unique<ButtonControl>(b, dialog, t.id, t.style);
-            break;
-        }
-        case ControlKind::AutoCheckBox: {
-            auto* c = new QCheckBox(text, parent);
-            widget = c;
-            control = std::make_unique<ButtonControl>(c, dialog, t.id, t.style);
-            break;
-        }
-        case ControlKind::GroupBox: {
-            auto* g = new QGroupBox(text, parent);
-            widget = g;
-            control = std::make_unique<TextControl>(g, dialog, t.id, t.style);
-            break;
-        }
-        case ControlKind::Text: {
-            auto* l = new QLabel(parent);  // its text once it is described
-            l->setTextFormat(Qt::PlainText);
-            l->setWordWrap(true);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            l->setContentsMargins(0, 0, 0, 0);
-            widget = l;
-            control = std::make_unique<TextControl>(l, dialog, t.id, t.style);
-            break;
-        }
-        case ControlKind::Edit: {
-            auto* e = new QLineEdit(text, parent);
-            e->setReadOnly((t.style & ES_READONLY) != 0);
-            widget = e;
-            control = std::make_unique<TextControl>(e, dialog, t.id, t.style);
-            break;
-        }
+        case ControlKind::DefPushButton:
+            return Make<ButtonControl>(NewPushButton(t, parent), dialog, t);
+        case ControlKind::AutoCheckBox:
+            return Make<ButtonControl>(new QCheckBox(ToQString(t.text), parent), dialog, t);
+        case ControlKind::GroupBox:
+            return Make<TextControl>(new QGroupBox(ToQString(t.text), parent), dialog, t);
+        case ControlKind::Text:
+            return Make<TextControl>(NewText(parent), dialog, t);
+        case ControlKind::Edit:
+            return Make<TextControl>(NewEdit(t, parent), dialog, t);
         case ControlKind::UpDown: {
-            auto* w = new QWidget(parent);
-            widget = w;
             Window* buddy = (t.style & UDS_AUTOBUDDY) ? previous : nullptr;
-            control = std::make_unique<UpDownControl>(w, dialog, t.id, t.style, buddy);
-            break;
+            return Make<UpDownControl>(new QWidget(parent), dialog, t, buddy);
         }
-        case ControlKind::Icon: {
-            auto* l = new QLabel(parent);
-            HIcon icon = LoadIcon(t.resource);
-            l->setPixmap(icon.Icon().pixmap(32, 32));
-            widget = l;
-            control = std::make_unique<TextControl>(l, dialog, t.id, t.style);
-            break;
-        }
-        case ControlKind::Picture: {
-            auto* l = new QLabel(parent);
-            HBitmap bitmap = LoadBitmap(t.resource);
-            if (bitmap) {
-                l->setPixmap(QPixmap::fromImage(bitmap.Image()));
-            }
-            widget = l;
-            control = std::make_unique<TextControl>(l, dialog, t.id, t.style);
-            break;
+        case ControlKind::Icon:
+            return Make<TextControl>(NewIcon(t, parent), dialog, t);
+        case ControlKind::Picture:
+            return Make<TextControl>(NewPicture(t, parent), dialog, t);
+    }
+    return {};
+}
+
+// A text one line high stays on its line: where the substitute font runs a
+// pixel or two wider than the one the layout was drawn for, the line may reach
+// past the control's edge rather than wrap out of sight.
+void KeepOnOneLine(QLabel* label, QRect& geometry) {
+    QFontMetrics metrics(label->font());
+    if (geometry.height() < 2 * metrics.height()) {
+        label->setWordWrap(false);
+        int needed = metrics.horizontalAdvance(label->text());
+        int slack = geometry.width() / 20;
+        if (needed > geometry.width() && needed <= geometry.width() + slack) {
+            geometry.setWidth(needed);
         }
     }
+}
 
-    DescribeControl(t, widget, previous ? previous->Widget() : nullptr);
-    if (t.kind == ControlKind::Text) {
-        static_cast<QLabel*>(widget)->setText(text);
-    }
-
+QRect Placement(const ControlTemplate& t, QWidget* widget, const Rect& px) {
     QRect geometry(px.left, px.top, px.Width(), px.Height());
     if (t.kind == ControlKind::Icon) {
         geometry.setSize(QSize(32, 32));  // an icon static takes the icon's size
@@ -365,29 +376,35 @@ std::unique_ptr<Window> CreateControl(const ControlTemplate& t, Dialog* dialog, 
         }
     }
     if (auto* label = qobject_cast<QLabel*>(widget); label && t.kind == ControlKind::Text) {
-        // A text one line high stays on its line: where the substitute font
-        // runs a pixel or two wider than the one the layout was drawn for, the
-        // line may reach past the control's edge rather than wrap out of sight.
-        QFontMetrics metrics(label->font());
-        if (geometry.height() < 2 * metrics.height()) {
-            label->setWordWrap(false);
-            int needed = metrics.horizontalAdvance(label->text());
-            int slack = geometry.width() / 20;
-            if (needed > geometry.width() && needed <= geometry.width() + slack) {
-                geometry.setWidth(needed);
-            }
-        }
+        KeepOnOneLine(label, geometry);
     }
-    widget->setGeometry(geometry);
-    widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
-    if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefPushButton ||
-        t.kind == ControlKind::AutoCheckBox) {
-        if (!tabStop) {
-            widget->setFocusPolicy(Qt::ClickFocus);
-        }
+    return geometry;
+}
+
+// Tab stops take the focus; buttons that are none still take it when clicked.
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& t) {
+    if (t.style & WS_TABSTOP) {
+        return Qt::StrongFocus;
     }
+    const bool button = t.kind == ControlKind::PushButton || t.kind == ControlKind::DefPushButton ||
+                        t.kind == ControlKind::AutoCheckBox;
+    return button ? Qt::ClickFocus : Qt::NoFocus;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> CreateControl(const ControlTemplate& t, Dialog* dialog, QWidget* parent,
+                                      const Rect& px, Window* previous) {
+    MadeControl made = MakeOfKind(t, dialog, parent, previous);
+    QWidget* widget = made.widget;
+    DescribeControl(t, widget, previous ? previous->Widget() : nullptr);
+    if (t.kind == ControlKind::Text) {
+        static_cast<QLabel*>(widget)->setText(ToQString(t.text));
+    }
+    widget->setGeometry(Placement(t, widget, px));
+    widget->setFocusPolicy(FocusPolicyOf(t));
     widget->show();
-    return control;
+    return std::move(made.control);
 }
 
 }  // namespace platform

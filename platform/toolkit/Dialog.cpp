@@ -21,6 +21,39 @@ int MulDiv(int a, int b, int c) {
     return int(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
+// The frame a template asks for; an owned or modal one is a dialog's.
+Qt::WindowFlags FrameFlags(const DialogTemplate& t, bool dialogFrame) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if ((t.style & WS_CAPTION) == WS_CAPTION) {
+        flags |= Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    if (t.style & WS_SYSMENU) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (t.style & WS_MINIMIZEBOX) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (dialogFrame) {
+        flags |= Qt::Dialog;
+    }
+    return flags;
+}
+
+// The font, colours, caption and size of the template.
+void Dress(QWidget* host, const DialogTemplate& t, const QFont& font, BaseUnits units,
+           bool applicationModal) {
+    host->setFont(font);
+    host->setPalette(Application::DialogPalette(host->palette()));
+    host->setWindowTitle(QString::fromUtf8(t.caption.data(), qsizetype(t.caption.size())));
+    Rect client = MapDialogRect({0, 0, t.cx, t.cy}, units);
+    host->setFixedSize(client.Width(), client.Height());
+    if (applicationModal) {
+        host->setWindowModality(Qt::ApplicationModal);
+    }
+}
+
 }  // namespace
 
 // ---- units and fonts --------------------------------------------------------
@@ -106,54 +139,39 @@ bool Dialog::Build(Window* parent, bool modal) {
     if (parent && IsWindow(parent->GetSafeHwnd())) {
         parentWidget = parent->Widget();
     }
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if ((t.style & WS_CAPTION) == WS_CAPTION) {
-        flags |= Qt::WindowTitleHint;
-    } else {
-        flags |= Qt::FramelessWindowHint;
-    }
-    if (t.style & WS_SYSMENU) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    }
-    if (t.style & WS_MINIMIZEBOX) {
-        flags |= Qt::WindowMinimizeButtonHint;
-    }
-    if (parentWidget || modal) {
-        flags |= Qt::Dialog;
-    }
-    auto* host = new WindowHost(this, parentWidget, flags);
-    host->setFont(font);
-    host->setPalette(Application::DialogPalette(host->palette()));
-    host->setWindowTitle(QString::fromUtf8(t.caption.data(), qsizetype(t.caption.size())));
-    Rect client = MapDialogRect({0, 0, t.cx, t.cy}, units_);
-    host->setFixedSize(client.Width(), client.Height());
-    if (modal && parentWidget) {
-        host->setWindowModality(Qt::ApplicationModal);
-    }
+    auto* host = new WindowHost(this, parentWidget, FrameFlags(t, parentWidget || modal));
+    Dress(host, t, font, units_, modal && parentWidget);
     AttachWidget(host, parent, 0, t.style);
-
-    Window* previous = nullptr;
-    for (const ControlTemplate& c : t.controls) {
-        Rect px = MapDialogRect({c.x, c.y, c.x + c.cx, c.y + c.cy}, units_);
-        controls_.push_back(CreateControl(c, this, host, px, previous));
-        previous = controls_.back().get();
-    }
+    MakeControls(host);
     host->EnableOverlay();
 
     if (Init()) {
-        for (const auto& control : controls_) {
-            QWidget* w = control->Widget();
-            if (w && w->focusPolicy() & Qt::TabFocus) {
-                w->setFocus(Qt::OtherFocusReason);
-                break;
-            }
-        }
+        FocusFirstTabStop();
     }
     if (Widget() && ((t.style & WS_VISIBLE) || modal)) {
         host->show();
         host->activateWindow();
     }
     return Widget() != nullptr;
+}
+
+void Dialog::MakeControls(QWidget* host) {
+    Window* previous = nullptr;
+    for (const ControlTemplate& c : template_->controls) {
+        Rect px = MapDialogRect({c.x, c.y, c.x + c.cx, c.y + c.cy}, units_);
+        controls_.push_back(CreateControl(c, this, host, px, previous));
+        previous = controls_.back().get();
+    }
+}
+
+void Dialog::FocusFirstTabStop() {
+    for (const auto& control : controls_) {
+        QWidget* w = control->Widget();
+        if (w && w->focusPolicy() & Qt::TabFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 std::intptr_t Dialog::DoModal() {
@@ -267,6 +285,20 @@ void Dialog::PostNcDestroy() {
 
 void Dialog::RaiseCancel() {
     SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
+bool Dialog::OnPlainKey(int key) {
+    switch (key) {
+        case Qt::Key_Escape:
+            RaiseCancel();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            SendMessage(WM_COMMAND, DefaultCommand(), 0);
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool Dialog::Init() {

@@ -76,11 +76,15 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     ColorRef BackgroundColor() const override;
     void PostNcDestroy() override;
+    // Escape raises the cancel command, Enter the default one.
+    bool OnPlainKey(int key) override;
 
 private:
     void OnOkCommand() { OnOK(); }
     void OnCancelCommand() { OnCancel(); }
     bool Build(Window* parent, bool modal);
+    void MakeControls(QWidget* host);
+    void FocusFirstTabStop();
 
     UINT templateId_;
     Window* parentWindow_;

@@ -68,6 +68,8 @@ private:
     // The same, put straight on the screen where the platform lets it; none
     // where it does not, and then the repaint goes through Qt.
     std::optional<bool> PaintDirect(const QRect& rect);
+    // The queue is empty: the window paints what it left invalid.
+    void PaintSoonDue();
 
     Window* owner_;
     QWidget* overlay_ = nullptr;

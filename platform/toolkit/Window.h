@@ -11,7 +11,6 @@
 
 #include "Message.h"
 #include "MessageMap.h"
-#include "platform/graphics/Gdi.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/Icon.h"
 
@@ -137,6 +136,10 @@ protected:
     // The background colour used when the window is erased.
     virtual ColorRef BackgroundColor() const;
 
+    // A key pressed without modifiers that reached the window itself (a
+    // Qt::Key); true when the window acted on it. A plain window takes none.
+    virtual bool OnPlainKey(int /*key*/) { return false; }
+
 private:
     friend class WindowHost;
     void OnWidgetDestroyed();
@@ -155,28 +158,6 @@ private:
     std::map<std::uintptr_t, int> timers_;  // our id -> the widget's timer id
     QRegion invalid_;
     bool eraseInvalid_ = false;
-};
-
-// A context that paints a window during WM_PAINT (BeginPaint .. EndPaint).
-// Outside a paint request it draws nothing.
-class PaintDC : public DC {
-public:
-    explicit PaintDC(Window* window);
-    ~PaintDC() override;
-    const Rect& PaintRect() const { return paint_; }
-
-protected:
-    void DrewOpaque(const Rect& rect) override;
-
-private:
-    std::unique_ptr<QPainter> painter_;
-    Rect paint_;
-};
-
-// A temporary context of a window, to make memory contexts compatible with it.
-class ClientDC : public DC {
-public:
-    explicit ClientDC(Window* window);
 };
 
 }  // namespace platform

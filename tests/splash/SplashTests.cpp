@@ -20,6 +20,7 @@
 
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Dialog.h"
+#include "platform/toolkit/PaintContexts.h"
 #include "platform/toolkit/Resources.h"
 #include "res/Resources.h"
 #include "splash/SplashWnd.h"

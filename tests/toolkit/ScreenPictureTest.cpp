@@ -17,6 +17,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/toolkit/Dialog.h"
+#include "platform/toolkit/PaintContexts.h"
 #include "platform/toolkit/Resources.h"
 #include "tests/common/PaintCounter.h"
 #include "tests/common/ProgramSetUp.h"
