@@ -6,3 +6,15 @@ function(add_shuffled_run target)
   add_test(NAME ${target}_shuffled COMMAND ${target} --gtest_shuffle ${ARGN})
   set_tests_properties(${target}_shuffled PROPERTIES LABELS whole TIMEOUT 300 COST 1000)
 endfunction()
+
+# A test binary of windows and dialogs also runs whole, three times over in
+# one process, with Qt's accessibility bridge on (tests/common/with-atspi): Qt
+# then keeps an accessible object for each widget it reports on, and a widget
+# made where a dead one was must not get the dead one's.
+function(add_accessible_run target)
+  add_test(NAME ${target}_accessible
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/common/with-atspi $<TARGET_FILE:${target}>
+            --gtest_shuffle --gtest_repeat=3 ${ARGN})
+  set_tests_properties(${target}_accessible PROPERTIES LABELS "whole;accessible" TIMEOUT 300
+    COST 1000 SKIP_RETURN_CODE 77)
+endfunction()

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
             std::atomic<bool> seen = false;
             Clock::time_point appeared;
             std::thread look([&] {
-                struct stat st {};
+                struct stat st = {};
                 const auto until = Clock::now() + std::chrono::seconds(60);
                 while (::stat("/dev/video0", &st) != 0 && Clock::now() < until) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -17,12 +17,21 @@ namespace platform::gst {
 template <typename T>
 struct Traits;
 
-#define PLATFORM_GST_OBJECT_TRAITS(Type)                    \
-    template <>                                             \
-    struct Traits<Type> {                                   \
-        static void Ref(Type* p) { gst_object_ref(p); }     \
-        static void Unref(Type* p) { gst_object_unref(p); } \
-    };
+// What a reference means for GObject-based objects and for mini objects.
+template <typename T>
+struct ObjectTraits {
+    static void Ref(T* p) { gst_object_ref(p); }
+    static void Unref(T* p) { gst_object_unref(p); }
+};
+template <typename T>
+struct MiniObjectTraits {
+    static void Ref(T* p) { gst_mini_object_ref(GST_MINI_OBJECT(p)); }
+    static void Unref(T* p) { gst_mini_object_unref(GST_MINI_OBJECT(p)); }
+};
+
+#define PLATFORM_GST_OBJECT_TRAITS(Type) \
+    template <>                          \
+    struct Traits<Type> : ObjectTraits<Type> {};
 PLATFORM_GST_OBJECT_TRAITS(GstElement)
 PLATFORM_GST_OBJECT_TRAITS(GstBus)
 PLATFORM_GST_OBJECT_TRAITS(GstPad)
@@ -30,12 +39,9 @@ PLATFORM_GST_OBJECT_TRAITS(GstElementFactory)
 PLATFORM_GST_OBJECT_TRAITS(GstClock)
 #undef PLATFORM_GST_OBJECT_TRAITS
 
-#define PLATFORM_GST_MINI_OBJECT_TRAITS(Type)                                     \
-    template <>                                                                   \
-    struct Traits<Type> {                                                         \
-        static void Ref(Type* p) { gst_mini_object_ref(GST_MINI_OBJECT(p)); }     \
-        static void Unref(Type* p) { gst_mini_object_unref(GST_MINI_OBJECT(p)); } \
-    };
+#define PLATFORM_GST_MINI_OBJECT_TRAITS(Type) \
+    template <>                               \
+    struct Traits<Type> : MiniObjectTraits<Type> {};
 PLATFORM_GST_MINI_OBJECT_TRAITS(GstSample)
 PLATFORM_GST_MINI_OBJECT_TRAITS(GstCaps)
 PLATFORM_GST_MINI_OBJECT_TRAITS(GstMessage)

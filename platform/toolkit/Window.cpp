@@ -109,7 +109,7 @@ Window::~Window() {
     }
     if (widget_) {
         QWidget* widget = widget_;
-        QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
+        QObject::disconnect(widgetGone_);
         widget->setProperty(kWindowProperty, QVariant());
         widget_ = nullptr;
         delete widget;
@@ -146,7 +146,7 @@ void Window::AttachWidget(QWidget* widget, Window* parent, UINT id, std::uint32_
     hwnd_ = Hwnd(g_nextHandle++);
     Handles()[hwnd_.Value()] = this;
     widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
-    QObject::connect(widget, &QObject::destroyed, [this, widget] {
+    widgetGone_ = QObject::connect(widget, &QObject::destroyed, [this, widget] {
         // The widget still gets events while it is torn down; it must not name
         // an object that its final-destruction notification may delete.
         widget->setProperty(kWindowProperty, QVariant());
@@ -258,7 +258,7 @@ void Window::LetGoOfWidget() {
     for (const auto& [id, qtId] : timers_) {
         widget->killTimer(qtId);
     }
-    QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
+    QObject::disconnect(widgetGone_);
     widget->setProperty(kWindowProperty, QVariant());
     if (auto* host = dynamic_cast<WindowHost*>(widget)) {
         host->Orphan();

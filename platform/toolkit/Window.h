@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QRegion>
 #include <cstdint>
@@ -150,6 +151,8 @@ private:
 
     Hwnd hwnd_;
     QPointer<QWidget> widget_;
+    // Ours alone: Qt's accessibility cache, among others, watches the widget go too.
+    QMetaObject::Connection widgetGone_;
     Window* parent_ = nullptr;
     UINT id_ = 0;
     std::uint32_t style_ = 0;

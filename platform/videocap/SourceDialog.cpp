@@ -94,11 +94,12 @@ private:
 
     // Tab goes down the dialog as it reads: the camera, its settings, then the
     // buttons. The settings are made after the buttons, so Qt's own chain
-    // would put them last and never come back to Close.
+    // would put them last and never come back to Close. A list box may hold
+    // its popup, a window of its own, among its children: that stays out.
     void OrderTabs(QWidget* page) {
         QWidget* previous = cameras_;
         for (QWidget* w : page->findChildren<QWidget*>()) {
-            if (w->focusPolicy() & Qt::TabFocus) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->window() == window()) {
                 QWidget::setTabOrder(previous, w);
                 previous = w;
             }

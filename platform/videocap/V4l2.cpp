@@ -146,8 +146,8 @@ std::optional<Identity> Identify(const std::string& path) {
 }
 
 bool SameDevice(const std::string& a, const std::string& b) {
-    struct stat sa {
-    }, sb{};
+    struct stat sa = {};
+    struct stat sb = {};
     if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) {
         return a == b;
     }
@@ -156,7 +156,7 @@ bool SameDevice(const std::string& a, const std::string& b) {
 
 std::vector<int> DescriptorsOn(const std::string& path) {
     std::vector<int> fds;
-    struct stat node {};
+    struct stat node = {};
     if (::stat(path.c_str(), &node) != 0 || !S_ISCHR(node.st_mode)) {
         return fds;
     }
@@ -167,7 +167,7 @@ std::vector<int> DescriptorsOn(const std::string& path) {
             continue;
         }
         const int fd = std::stoi(name);
-        struct stat st {};
+        struct stat st = {};
         if (::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == node.st_rdev) {
             fds.push_back(fd);
         }

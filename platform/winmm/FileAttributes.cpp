@@ -5,7 +5,7 @@
 namespace platform {
 
 DWORD GetFileAttributesA(const char* name) {
-    struct stat info {};
+    struct stat info = {};
     if (!name || !*name || ::stat(name, &info) != 0) {
         return INVALID_FILE_ATTRIBUTES;
     }

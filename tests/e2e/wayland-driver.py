@@ -83,13 +83,14 @@ def application():
 
 
 def find(root, role, name=None):
-    """The first accessible below root with this role (and name)."""
+    """The first accessible below root with this role (a pyatspi.ROLE_*
+    constant: the names of roles change between AT-SPI versions) and name."""
     if root is None:
         return None
     for child in root:
         if child is None:
             continue
-        if child.getRoleName() == role and (name is None or child.name == name):
+        if child.getRole() == role and (name is None or child.name == name):
             return child
         found = find(child, role, name)
         if found:
@@ -108,7 +109,7 @@ def window(title):
 
 
 def press(win, name):
-    button = find(win, "push button", name)
+    button = find(win, pyatspi.ROLE_PUSH_BUTTON, name)
     if not button:
         return False
     action = button.queryAction()
@@ -149,7 +150,7 @@ try:
     press(main, "SAVE")
     save = wait_for("save dialog", 5, lambda: window("Saving picture as Bitmap file"))
     if check(save is not None, "SAVE opens the save dialog"):
-        find(save, "text").queryEditableText().setTextContents("wl-snap")
+        find(save, pyatspi.ROLE_TEXT).queryEditableText().setTextContents("wl-snap")
         time.sleep(0.3)
         screenshot("03-save")
         press(save, "YES")
@@ -171,7 +172,7 @@ try:
         def message():
             app = application()
             for w in app:
-                if w is not None and w.name == "Vistrel" and find(w, "push button", "OK"):
+                if w is not None and w.name == "Vistrel" and find(w, pyatspi.ROLE_PUSH_BUTTON, "OK"):
                     return w
             return None
         box = wait_for("message box", 30, message)

@@ -488,6 +488,32 @@ TEST(Handles, DeadHandlesStayDead) {
     EXPECT_FALSE(IsWindow(Hwnd()));
 }
 
+// Others watch a window's widget go as well (Qt's accessibility cache does):
+// the window cuts only its own tie, whether its object goes first or it is
+// destroyed while its widget takes a click.
+TEST(Handles, OthersWatchingAWidgetStillSeeItGo) {
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "destroyed during a click" : "the object goes first");
+        auto window = std::make_unique<Window>();
+        ASSERT_TRUE(
+            window->CreateEx(0, "Watched", WS_POPUP | WS_VISIBLE, Rect{0, 0, 80, 60}, nullptr, 0));
+        int seen = 0;
+        QObject::connect(window->Widget(), &QObject::destroyed, [&seen] { ++seen; });
+        if (byClick) {
+            g_testApp->filter = [&window](const Msg& msg) {
+                return msg.message == WM_LBUTTONDOWN && window->DestroyWindow();
+            };
+            QTest::mouseClick(window->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+            g_testApp->filter = nullptr;
+            EXPECT_FALSE(window->GetSafeHwnd());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            window.reset();
+        }
+        EXPECT_EQ(seen, 1);
+    }
+}
+
 namespace {
 
 FilteringApp testApp;

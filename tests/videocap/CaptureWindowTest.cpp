@@ -4,9 +4,11 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <cstring>
+#include <optional>
 
 #include "Helpers.h"
 #include "platform/graphics/Stretch.h"
@@ -149,33 +151,68 @@ TEST_F(CaptureWindowTest, DialogsOfASecondWindowLeaveTheLiveOneStreaming) {
     Send(live, WM_CAP_DRIVER_DISCONNECT);
 }
 
-// Tab walks the source dialog as it reads, from the camera list through the
-// camera's settings to Reset and Close, and comes round to the list again.
-TEST_F(CaptureWindowTest, SourceDialogTabsThroughEverythingInReadingOrder) {
-    Hwnd cap = MakeCaptureWindow(*parent_);
-    ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
-    QStringList order;
-    int settings = 0;
-    WhenModal([&](QWidget* dialog) {
-        QWidget* first = dialog->findChild<QWidget*>("camera");
-        QWidget* w = first;
-        do {
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(dialog) && w->isEnabled()) {
-                const QString name = w->objectName();
-                order << (name == "camera" || name == "reset" || name == "close" ? name : "*");
-                settings += name.isEmpty() || order.back() == "*";
+// Makes every list box hold its popup's view from the moment it is placed, as
+// Qt 6.8's do from the start: the popup is a window of its own.
+class EagerPopups : public QObject {
+public:
+    EagerPopups() { qApp->installEventFilter(this); }
+    ~EagerPopups() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded) {
+            if (auto* combo = qobject_cast<QComboBox*>(static_cast<QChildEvent*>(e)->child())) {
+                combo->view();
             }
-            w = w->nextInFocusChain();
-        } while (w && w != first && order.size() < 100);
-        dialog->findChild<QPushButton*>("close")->click();
-    });
-    EXPECT_EQ(Send(cap, WM_CAP_DLG_VIDEOSOURCE), 1);
-    Send(cap, WM_CAP_DRIVER_DISCONNECT);
-    ASSERT_GE(order.size(), 3);
-    EXPECT_EQ(order.front(), "camera");
-    EXPECT_EQ(order.mid(order.size() - 2), (QStringList{"reset", "close"}))
-        << order.join(" ").toStdString();
-    EXPECT_GT(settings, 0) << "the test pattern's settings are not on the way";
+        }
+        return false;
+    }
+};
+
+QStringList g_tabOrderWarnings;
+
+// Tab walks the source dialog as it reads, from the camera list through the
+// camera's settings to Reset and Close, and comes round to the list again,
+// whether or not its list boxes already hold their popups.
+TEST_F(CaptureWindowTest, SourceDialogTabsThroughEverythingInReadingOrder) {
+    for (const bool eager : {false, true}) {
+        SCOPED_TRACE(eager ? "list boxes hold their popups" : "popups made when opened");
+        std::optional<EagerPopups> popups;
+        if (eager) {
+            popups.emplace();
+        }
+        g_tabOrderWarnings.clear();
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+                if (text.contains("setTabOrder")) {
+                    g_tabOrderWarnings << text;
+                }
+            });
+        Hwnd cap = MakeCaptureWindow(*parent_);
+        ASSERT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1);
+        QStringList order;
+        int settings = 0;
+        WhenModal([&](QWidget* dialog) {
+            QWidget* first = dialog->findChild<QWidget*>("camera");
+            QWidget* w = first;
+            do {
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(dialog) && w->isEnabled()) {
+                    const QString name = w->objectName();
+                    order << (name == "camera" || name == "reset" || name == "close" ? name : "*");
+                    settings += name.isEmpty() || order.back() == "*";
+                }
+                w = w->nextInFocusChain();
+            } while (w && w != first && order.size() < 100);
+            dialog->findChild<QPushButton*>("close")->click();
+        });
+        EXPECT_EQ(Send(cap, WM_CAP_DLG_VIDEOSOURCE), 1);
+        Send(cap, WM_CAP_DRIVER_DISCONNECT);
+        qInstallMessageHandler(before);
+        EXPECT_TRUE(g_tabOrderWarnings.isEmpty()) << g_tabOrderWarnings.join("\n").toStdString();
+        ASSERT_GE(order.size(), 3);
+        EXPECT_EQ(order.front(), "camera");
+        EXPECT_EQ(order.mid(order.size() - 2), (QStringList{"reset", "close"}))
+            << order.join(" ").toStdString();
+        EXPECT_GT(settings, 0) << "the test pattern's settings are not on the way";
+    }
 }
 
 TEST_F(CaptureWindowTest, MissingDriverFailsSilently) {

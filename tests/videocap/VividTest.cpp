@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 #include <linux/videodev2.h>
+#include <sys/ioctl.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -14,9 +15,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "Helpers.h"
 #include "platform/videocap/Driver.h"
@@ -28,6 +31,12 @@ using namespace testing_videocap;
 using videocap::Driver;
 using videocap::DriverAt;
 using videocap::Fourcc;
+
+namespace platform::videocap {
+void PrintTo(const FrameRate& rate, std::ostream* os) {
+    *os << rate.num << "/" << rate.den << " fps";
+}
+}  // namespace platform::videocap
 
 namespace {
 
@@ -82,6 +91,25 @@ std::optional<int> DeviceControl(std::uint32_t id) {
     return v4l2::GetControl(fd.get(), id);
 }
 
+// The frame rates the device itself lists for a size, fastest first (vivid
+// lists single intervals, no ranges).
+std::vector<videocap::FrameRate> ListedRates(std::uint32_t fourcc, int width, int height) {
+    v4l2::Fd fd = v4l2::Open("/dev/video0");
+    std::vector<videocap::FrameRate> rates;
+    v4l2_frmivalenum iv = {};
+    iv.pixel_format = fourcc;
+    iv.width = std::uint32_t(width);
+    iv.height = std::uint32_t(height);
+    for (iv.index = 0; ::ioctl(fd.get(), VIDIOC_ENUM_FRAMEINTERVALS, &iv) == 0; ++iv.index) {
+        if (iv.type == V4L2_FRMIVAL_TYPE_DISCRETE) {
+            rates.push_back({int(iv.discrete.denominator), int(iv.discrete.numerator)});
+        }
+    }
+    std::sort(rates.begin(), rates.end(),
+              [](const auto& a, const auto& b) { return a.Fps() > b.Fps(); });
+    return rates;
+}
+
 class Vivid : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -107,22 +135,17 @@ TEST_F(Vivid, FindsTheCaptureNodeOnly) {
     EXPECT_FALSE(DriverAt(1)) << "the output node counted as a camera";
     EXPECT_EQ(DriverAt(0)->Name(), "vivid");
 
-    // Sizes offer the rates the device negotiates, no more.
+    // Each size offers the rates the device lists for it, no more: they differ
+    // from size to size, and from kernel to kernel.
     bool found = false;
     for (const videocap::PixelFormat& f : DriverAt(0)->Formats()) {
         if (f.fourcc != Fourcc('Y', 'U', 'Y', 'V')) {
             continue;
         }
         for (const videocap::FrameSize& s : f.sizes) {
-            const bool has30 =
-                std::count(s.rates.begin(), s.rates.end(), videocap::FrameRate{30, 1});
-            if (s.width == 640 && s.height == 360) {
-                found = true;
-                EXPECT_TRUE(has30);
-            }
-            if (s.width == 640 && s.height == 480) {
-                EXPECT_FALSE(has30);
-            }
+            SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+            EXPECT_EQ(s.rates, ListedRates(f.fourcc, s.width, s.height));
+            found = found || (s.width == 640 && s.height == 360 && !s.rates.empty());
         }
     }
     EXPECT_TRUE(found);
