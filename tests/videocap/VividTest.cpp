@@ -94,7 +94,7 @@ std::optional<int> DeviceControl(std::uint32_t id) {
 // The frame rates the device itself lists for a size, fastest first (vivid
 // lists single intervals, no ranges).
 std::vector<videocap::FrameRate> ListedRates(std::uint32_t fourcc, int width, int height) {
-    v4l2::Fd fd = v4l2::Open("/dev/video0");
+    Fd fd = v4l2::Open("/dev/video0");
     std::vector<videocap::FrameRate> rates;
     v4l2_frmivalenum iv = {};
     iv.pixel_format = fourcc;
