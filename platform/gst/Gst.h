@@ -48,16 +48,18 @@ PLATFORM_GST_MINI_OBJECT_TRAITS(GstMessage)
 PLATFORM_GST_MINI_OBJECT_TRAITS(GstBuffer)
 #undef PLATFORM_GST_MINI_OBJECT_TRAITS
 
-#define PLATFORM_GLIB_TRAITS(Type, ref, unref)   \
-    template <>                                  \
-    struct Traits<Type> {                        \
-        static void Ref(Type* p) { ref(p); }     \
-        static void Unref(Type* p) { unref(p); } \
-    };
-PLATFORM_GLIB_TRAITS(GMainContext, g_main_context_ref, g_main_context_unref)
-PLATFORM_GLIB_TRAITS(GMainLoop, g_main_loop_ref, g_main_loop_unref)
-PLATFORM_GLIB_TRAITS(GSource, g_source_ref, g_source_unref)
-#undef PLATFORM_GLIB_TRAITS
+// GLib's own reference-counted types, by their functions.
+template <typename T, T* (*RefOf)(T*), void (*UnrefOf)(T*)>
+struct GlibTraits {
+    static void Ref(T* p) { RefOf(p); }
+    static void Unref(T* p) { UnrefOf(p); }
+};
+template <>
+struct Traits<GMainContext> : GlibTraits<GMainContext, g_main_context_ref, g_main_context_unref> {};
+template <>
+struct Traits<GMainLoop> : GlibTraits<GMainLoop, g_main_loop_ref, g_main_loop_unref> {};
+template <>
+struct Traits<GSource> : GlibTraits<GSource, g_source_ref, g_source_unref> {};
 
 template <typename T>
 class Handle {
