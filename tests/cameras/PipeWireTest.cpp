@@ -21,6 +21,7 @@
 #include "mainwnd/VistrelDlg.h"
 #include "platform/files/Paths.h"
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Resources.h"
 #include "platform/videocap/Cameras.h"
 #include "platform/videocap/CaptureWindow.h"
@@ -92,6 +93,11 @@ std::string KeyOf(const std::string& label) {
 }
 
 void WithMainWindow(const std::function<void(CVistrelDlg&)>& body) {
+    // The window shows what its capture window copied to the clipboard: a
+    // frame left there by an earlier test would pass for a live one.
+    OpenClipboard(Hwnd());
+    EmptyClipboard();
+    CloseClipboard();
     CVistrelDlg dlg;
     Application::Instance()->m_pMainWnd = &dlg;
     QTimer::singleShot(0, [&] {
