@@ -296,6 +296,19 @@ TEST_F(PipeWire, ACameraOnlyPipeWireOffers) {
         const QImage frame = DriverAt(0)->Grab().Image();
         EXPECT_EQ(frame.size(), QSize(320, 240));
         EXPECT_EQ(DriverAt(0)->FramesEncoded(), c.jpeg);
+        // The movie needs a camera that goes on sending. PipeWire 0.3.65's
+        // pipewiresink gives none of its buffers back once it has copied a
+        // frame that was not its own into one (a JPEG encoder's never is),
+        // so that sender stops after a frame or two: no camera of ours.
+        const bool sending =
+            QTest::qWaitFor([] { return DriverAt(0)->Counts().sent >= 10; }, kSlowMs);
+        if (!sending && c.jpeg) {
+            const auto sent = DriverAt(0)->Counts().sent;
+            SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
+            GTEST_SKIP() << "the Motion-JPEG test sender stopped after " << sent
+                         << " frames (pipewiresink keeps its buffers)";
+        }
+        ASSERT_TRUE(sending) << "the camera stopped sending";
 
         CAPTUREPARMS parms;
         SendMessage(cap, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
