@@ -2,8 +2,9 @@
 // camera at first, then vivid loaded (plugged in), pulled out through its
 // Disconnect control, held by another program; a Motion-JPEG webcam
 // (v4l2loopback, fed by feed-mjpeg.py) chosen in the source dialog, its
-// frames recorded untouched, also when it falls behind its mode; the choices
-// kept between runs. Elsewhere these tests skip. They run in order.
+// frames recorded untouched, also when it falls behind its mode; movies as
+// long as asked whatever the camera does; the choices kept between runs. Elsewhere these tests
+// skip. They run in order.
 
 #include <gtest/gtest.h>
 #include <linux/videodev2.h>
@@ -463,13 +464,16 @@ LRESULT OnError(Hwnd, int, const char* text) {
 }
 
 // The movie lasts the time asked at the mode's rate whatever the camera does:
-// raw frames the writer has no time for (the emulated machine is slow), a
-// webcam that stalls and comes back, a webcam that spoils frames. A slot with
+// raw frames the writer has no time for (the emulated machine is slow, and
+// busier still with programs that spin), a webcam that stalls and comes back,
+// a webcam that spoils frames. A slot with
 // no good frame of its own repeats the picture before, the recording is a
 // success, and the live picture goes on.
 struct LengthCase {
     const char* name;
     const char* camera;  // part of its label
+    int width, height;   // vivid's mode, YUYV at the fastest rate listed
+    int busy;            // programs that keep the machine busy meanwhile
     QStringList faults;  // the webcam's
     int seconds;
     int minRun;  // equal pictures in a row, at least: the stall is in the movie
@@ -477,10 +481,11 @@ struct LengthCase {
 
 TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
     const LengthCase cases[] = {
-        {"raw vivid at its fastest rate", "vivid", {}, 8, 0},
+        {"raw vivid 640x480", "vivid", 640, 480, 0, {}, 8, 0},
+        {"raw vivid 640x480, the machine busy", "vivid", 640, 480, 2, {}, 8, 0},
         // The feeder stalls a second after it is told, once a second is recorded.
-        {"the webcam stalls for 3 s, 2 s in", "Loopback", {"--stall", "1", "3"}, 8, 60},
-        {"the webcam spoils 30 % of its frames", "Loopback", {"--bad", "0.3"}, 6, 0},
+        {"the webcam stalls for 3 s, 2 s in", "Loopback", 0, 0, 0, {"--stall", "1", "3"}, 8, 60},
+        {"the webcam spoils 30 % of its frames", "Loopback", 0, 0, 0, {"--bad", "0.3"}, 6, 0},
     };
     const QList<QByteArray> sent = SentFrames();
     ASSERT_FALSE(sent.isEmpty());
@@ -501,16 +506,19 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
         ASSERT_TRUE(d);
         videocap::FrameRate rate{30, 1};
         if (!webcam) {
+            bool listed = false;
             const std::uint32_t yuyv = videocap::Fourcc('Y', 'U', 'Y', 'V');
             for (const videocap::PixelFormat& f : d->Formats()) {
                 for (const videocap::FrameSize& size : f.sizes) {
-                    if (f.fourcc == yuyv && size.width == 640 && size.height == 480 &&
+                    if (f.fourcc == yuyv && size.width == c.width && size.height == c.height &&
                         !size.rates.empty()) {
                         rate = size.rates.front();
+                        listed = true;
                     }
                 }
             }
-            d->ChooseMode({yuyv, 640, 480, rate});
+            ASSERT_TRUE(listed) << "vivid lists no YUYV " << c.width << "x" << c.height;
+            d->ChooseMode({yuyv, c.width, c.height, rate});
         }
         QFile::remove(movie);
         Hwnd cap = testing_videocap::MakeCaptureWindow(*parent);
@@ -540,7 +548,16 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
         if (c.faults.contains("--stall")) {
             watch.start(20);
         }
+        std::vector<std::unique_ptr<QProcess>> busy;
+        for (int i = 0; i < c.busy; ++i) {
+            busy.push_back(std::make_unique<QProcess>());
+            busy.back()->start("sh", {"-c", "while :; do :; done"});
+        }
         EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 1) << g_error;
+        for (const auto& p : busy) {
+            p->kill();
+            p->waitForFinished();
+        }
         EXPECT_EQ(g_error, "");
         EXPECT_EQ(told, c.faults.contains("--stall"));
         watch.stop();
@@ -561,15 +578,13 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
         EXPECT_NEAR(m.fps, rate.Fps(), 1e-3) << m.probe.toStdString();
         EXPECT_NEAR(m.packets, c.seconds * rate.Fps(), 1) << m.probe.toStdString();
         EXPECT_NEAR(m.seconds, c.seconds, 1 / rate.Fps() + 1e-6) << m.probe.toStdString();
-        // Every picture decodes.
-        EXPECT_EQ(Output("ffmpeg", {"-v", "error", "-i", movie, "-f", "null", "-"}), QByteArray());
+        // Every picture decodes, and is one the camera sent.
+        const QByteArray errors = Output("ffmpeg", {"-v", "error", "-i", movie, "-f", "null", "-"});
+        EXPECT_TRUE(errors.isEmpty()) << errors.left(600).toStdString();
         const QList<QByteArray> packets = Packets(movie);
-        int repeats = 0, run = 1, longest = packets.isEmpty() ? 0 : 1;
+        int repeats = 0, run = 1, longest = packets.isEmpty() ? 0 : 1, foreign = 0;
         for (int i = 0; i < packets.size(); ++i) {
-            if (webcam) {
-                EXPECT_TRUE(SentByTheCamera(packets[i], sent))
-                    << "picture " << i << " is no frame the camera sent";
-            }
+            foreign += webcam && !SentByTheCamera(packets[i], sent);
             if (i > 0 && packets[i] == packets[i - 1]) {
                 ++repeats;
                 longest = std::max(longest, ++run);
@@ -577,11 +592,12 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
                 run = 1;
             }
         }
+        EXPECT_EQ(foreign, 0) << "pictures that are no frame the camera sent";
         EXPECT_GE(longest, c.minRun);
         std::printf(
             "[ movie   ] %s: %d s asked at %.3g fps, %.3f s got, %d frames (%d repeat the "
-            "one before, %d equal in a row at most)\n",
-            c.name, c.seconds, rate.Fps(), m.seconds, m.packets, repeats, longest);
+            "one before, %d equal in a row at most, %d not the camera's)\n",
+            c.name, c.seconds, rate.Fps(), m.seconds, m.packets, repeats, longest, foreign);
     }
 }
 
