@@ -564,6 +564,8 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
 
         // The live picture goes on, the webcam's still spoiling frames.
         const std::int64_t delivered = d->Counts().delivered;
+        QElapsedTimer live;
+        live.start();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 SendMessage(cap, WM_CAP_GRAB_FRAME, 0, 0);
@@ -571,6 +573,7 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
             },
             kSlowMs))
             << "the live picture stopped; " << d->Counts().delivered - delivered << " frames came";
+        const qint64 liveMs = live.elapsed();
         SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
         feeder.reset();
 
@@ -596,8 +599,10 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
         EXPECT_GE(longest, c.minRun);
         std::printf(
             "[ movie   ] %s: %d s asked at %.3g fps, %.3f s got, %d frames (%d repeat the "
-            "one before, %d equal in a row at most, %d not the camera's)\n",
-            c.name, c.seconds, rate.Fps(), m.seconds, m.packets, repeats, longest, foreign);
+            "one before, %d equal in a row at most, %d not the camera's); then 10 live "
+            "frames in %lld ms\n",
+            c.name, c.seconds, rate.Fps(), m.seconds, m.packets, repeats, longest, foreign,
+            static_cast<long long>(liveMs));
     }
 }
 
