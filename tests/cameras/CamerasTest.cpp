@@ -2,8 +2,9 @@
 // camera at first, then vivid loaded (plugged in), pulled out through its
 // Disconnect control, held by another program; a Motion-JPEG webcam
 // (v4l2loopback, fed by feed-mjpeg.py) chosen in the source dialog, its
-// frames recorded untouched, also when it falls behind its mode; the choices
-// kept between runs. Elsewhere these tests skip. They run in order.
+// frames recorded untouched, also when it falls behind its mode; movies as
+// long as asked whatever the camera does; the choices kept between runs. Elsewhere these tests
+// skip. They run in order.
 
 #include <gtest/gtest.h>
 #include <linux/videodev2.h>
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
@@ -112,6 +114,7 @@ QStringList FrameFiles() {
 // The webcam: v4l2loopback with a feeder of our own; null when it failed.
 struct Webcam {
     QProcess feeder;
+    QStringList faults;  // the feeder's options: --bad, --stall
     // Without a feeder the node is no camera; after vivid, it is the second.
     std::string node = "/dev/video1";
     // The node is made afresh for each feeder: once fed, v4l2loopback takes
@@ -123,10 +126,10 @@ struct Webcam {
                          .arg(card)),
                   0);
         feeder.setProcessChannelMode(QProcess::ForwardedChannels);
-        feeder.start("python3",
-                     QStringList{qEnvironmentVariable("FEEDER"), QString::fromStdString(node),
-                                 "1280", "720", fourcc, "30", QString::number(realFps)} +
-                         FrameFiles());
+        feeder.start("python3", QStringList{qEnvironmentVariable("FEEDER")} + faults +
+                                    QStringList{QString::fromStdString(node), "1280", "720", fourcc,
+                                                "30", QString::number(realFps)} +
+                                    FrameFiles());
         ASSERT_TRUE(feeder.waitForStarted());
         // Python starts slowly in an emulated machine that others load too.
         ASSERT_TRUE(QTest::qWaitFor(
@@ -328,6 +331,69 @@ TEST_F(Cameras, ListedChosenInTheSourceDialogAndShown) {
     webcam.Stop();
 }
 
+QList<QByteArray> SentFrames() {
+    QList<QByteArray> sent;
+    for (const QString& f : FrameFiles()) {
+        QFile file(f);
+        if (file.open(QIODevice::ReadOnly)) {
+            sent << file.readAll();
+        }
+    }
+    return sent;
+}
+
+// What ffprobe says of a movie's picture.
+struct Movie {
+    QByteArray probe;  // all of it, for messages
+    int packets = 0;
+    double seconds = 0;
+    double fps = 0;
+};
+
+Movie ProbeMovie(const QString& movie) {
+    Movie m;
+    m.probe =
+        Output("ffprobe", {"-v", "error", "-select_streams", "v", "-count_packets", "-show_entries",
+                           "stream=codec_name,nb_read_packets,duration,r_frame_rate", "-of",
+                           "default=nw=1", movie});
+    for (const QByteArray& line : m.probe.split('\n')) {
+        if (line.startsWith("nb_read_packets=")) {
+            m.packets = line.mid(16).toInt();
+        } else if (line.startsWith("duration=")) {
+            m.seconds = line.mid(9).toDouble();
+        } else if (line.startsWith("r_frame_rate=")) {
+            const QList<QByteArray> rate = line.mid(13).split('/');
+            m.fps = rate.size() == 2 && rate[1].toDouble() > 0
+                        ? rate[0].toDouble() / rate[1].toDouble()
+                        : 0;
+        }
+    }
+    return m;
+}
+
+// The movie's pictures as stored, one after the other.
+QList<QByteArray> Packets(const QString& movie) {
+    QDir(Out("packets")).removeRecursively();
+    QDir().mkpath(Out("packets"));
+    QList<QByteArray> packets;
+    if (Sh("ffmpeg -v error -i " + movie + " -map 0:v -c copy -f image2 " +
+           Out("packets/p%03d.jpg")) != 0) {
+        return packets;
+    }
+    for (const QString& name : QDir(Out("packets")).entryList({"p*.jpg"})) {
+        QFile file(Out("packets/" + name));
+        packets << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return packets;
+}
+
+// A webcam's buffer may carry stale bytes after the picture's end, which stay
+// as they came.
+bool SentByTheCamera(const QByteArray& packet, const QList<QByteArray>& sent) {
+    return std::any_of(sent.begin(), sent.end(),
+                       [&](const QByteArray& s) { return packet.startsWith(s); });
+}
+
 // A recording from the webcam: its own JPEG frames, byte for byte, at the
 // mode's rate for the seconds asked, also when it sends half as many.
 struct RecordingCase {
@@ -340,12 +406,8 @@ TEST_F(Cameras, RecordingsKeepTheWebcamsFramesAndTheTimeAsked) {
     // The emulated VM may fall behind even a camera that keeps its rate: no
     // bound on repeats for that row.
     const RecordingCase cases[] = {{"at its rate", 30, 0}, {"at half its rate", 15, 40}};
-    QList<QByteArray> sent;
-    for (const QString& f : FrameFiles()) {
-        QFile file(f);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        sent << file.readAll();
-    }
+    const QList<QByteArray> sent = SentFrames();
+    ASSERT_FALSE(sent.isEmpty());
     std::unique_ptr<Window> parent = testing_videocap::MakeParent();
     MapDrive('C', qEnvironmentVariable("FRAMES").toStdString());
     for (const RecordingCase& c : cases) {
@@ -368,58 +430,177 @@ TEST_F(Cameras, RecordingsKeepTheWebcamsFramesAndTheTimeAsked) {
         webcam.Stop();
 
         const QString movie = Out("MyVideo.avi");
-        const QByteArray probe = Output(
-            "ffprobe", {"-v", "error", "-select_streams", "v", "-count_packets", "-show_entries",
-                        "stream=codec_name,nb_read_packets,duration,r_frame_rate", "-of",
-                        "default=nw=1", movie});
-        EXPECT_TRUE(probe.contains("codec_name=mjpeg")) << probe.toStdString();
-        EXPECT_TRUE(probe.contains("r_frame_rate=30/1")) << probe.toStdString();
-        int packets = 0;
-        double seconds = 0;
-        for (const QByteArray& line : probe.split('\n')) {
-            if (line.startsWith("nb_read_packets=")) {
-                packets = line.mid(16).toInt();
-            } else if (line.startsWith("duration=")) {
-                seconds = line.mid(9).toDouble();
-            }
-        }
-        EXPECT_NEAR(packets, 90, 1);
-        EXPECT_NEAR(seconds, 3.0, 1.0 / 30 + 1e-6);
+        const Movie m = ProbeMovie(movie);
+        EXPECT_TRUE(m.probe.contains("codec_name=mjpeg")) << m.probe.toStdString();
+        EXPECT_TRUE(m.probe.contains("r_frame_rate=30/1")) << m.probe.toStdString();
+        EXPECT_NEAR(m.packets, 90, 1);
+        EXPECT_NEAR(m.seconds, 3.0, 1.0 / 30 + 1e-6);
 
-        QDir(Out("packets")).removeRecursively();
-        QDir().mkpath(Out("packets"));
-        ASSERT_EQ(Sh("ffmpeg -v error -i " + movie + " -map 0:v -c copy -f image2 " +
-                     Out("packets/p%03d.jpg")),
-                  0);
+        const QList<QByteArray> packets = Packets(movie);
+        ASSERT_FALSE(packets.isEmpty());
         int repeats = 0;
-        QByteArray before;
-        for (const QString& name : QDir(Out("packets")).entryList({"p*.jpg"})) {
-            QFile file(Out("packets/" + name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QByteArray packet = file.readAll();
-            // A webcam's buffer may carry stale bytes after the picture's end,
-            // which stay as they came.
-            const bool untouched = std::any_of(sent.begin(), sent.end(), [&](const QByteArray& s) {
-                return packet.startsWith(s);
-            });
-            EXPECT_TRUE(untouched) << name.toStdString() << " is no frame the camera sent";
-            repeats += packet == before;
-            before = packet;
+        for (int i = 0; i < packets.size(); ++i) {
+            EXPECT_TRUE(SentByTheCamera(packets[i], sent))
+                << "picture " << i << " is no frame the camera sent";
+            repeats += i > 0 && packets[i] == packets[i - 1];
         }
         EXPECT_GE(repeats, c.minRepeats);
         std::printf("[ frames  ] %s: %d of %d pictures repeat the one before\n", c.name, repeats,
-                    packets);
+                    m.packets);
     }
 }
 
-// Pulled out during a recording: what was recorded stays, playable, and the
-// recording says the camera stopped.
 std::string g_error;
 LRESULT OnError(Hwnd, int, const char* text) {
     g_error = text ? text : "";
     return 1;
 }
 
+// The movie lasts the time asked at the mode's rate whatever the camera does:
+// raw frames the writer has no time for (the emulated machine is slow, and
+// busier still with programs that spin), a webcam that stalls and comes back,
+// a webcam that spoils frames. A slot with
+// no good frame of its own repeats the picture before, the recording is a
+// success, and the live picture goes on.
+struct LengthCase {
+    const char* name;
+    const char* camera;  // part of its label
+    int width, height;   // vivid's mode, YUYV at the fastest rate listed
+    int busy;            // programs that keep the machine busy meanwhile
+    QStringList faults;  // the webcam's
+    int seconds;
+    int minRun;  // equal pictures in a row, at least: the stall is in the movie
+};
+
+TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
+    const LengthCase cases[] = {
+        {"raw vivid 640x480", "vivid", 640, 480, 0, {}, 8, 0},
+        {"raw vivid 640x480, the machine busy", "vivid", 640, 480, 2, {}, 8, 0},
+        // The feeder stalls a second after it is told, once a second is recorded.
+        {"the webcam stalls for 3 s, 2 s in", "Loopback", 0, 0, 0, {"--stall", "1", "3"}, 8, 60},
+        {"the webcam spoils 30 % of its frames", "Loopback", 0, 0, 0, {"--bad", "0.3"}, 6, 0},
+    };
+    const QList<QByteArray> sent = SentFrames();
+    ASSERT_FALSE(sent.isEmpty());
+    std::unique_ptr<Window> parent = testing_videocap::MakeParent();
+    MapDrive('C', qEnvironmentVariable("FRAMES").toStdString());
+    const QString movie = Out("MyVideo.avi");
+    for (const LengthCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool webcam = c.camera != std::string("vivid");
+        std::unique_ptr<Webcam> feeder;
+        if (webcam) {
+            feeder = std::make_unique<Webcam>();
+            feeder->faults = c.faults;
+            feeder->Start(30);
+        }
+        ASSERT_TRUE(videocap::ChooseCamera(KeyOf(c.camera)));
+        videocap::Driver* d = DriverAt(0);
+        ASSERT_TRUE(d);
+        videocap::FrameRate rate{30, 1};
+        if (!webcam) {
+            bool listed = false;
+            const std::uint32_t yuyv = videocap::Fourcc('Y', 'U', 'Y', 'V');
+            for (const videocap::PixelFormat& f : d->Formats()) {
+                for (const videocap::FrameSize& size : f.sizes) {
+                    if (f.fourcc == yuyv && size.width == c.width && size.height == c.height &&
+                        !size.rates.empty()) {
+                        rate = size.rates.front();
+                        listed = true;
+                    }
+                }
+            }
+            ASSERT_TRUE(listed) << "vivid lists no YUYV " << c.width << "x" << c.height;
+            d->ChooseMode({yuyv, c.width, c.height, rate});
+        }
+        QFile::remove(movie);
+        Hwnd cap = testing_videocap::MakeCaptureWindow(*parent);
+        CAPTUREPARMS parms;
+        SendMessage(cap, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
+        parms.fLimitEnabled = 1;
+        parms.wTimeLimit = c.seconds;
+        g_error.clear();
+        SendMessage(cap, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
+        ASSERT_EQ(SendMessage(cap, WM_CAP_DRIVER_CONNECT, 0, 0), 1);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return SendMessage(cap, WM_CAP_GRAB_FRAME, 0, 0); }, kSlowMs));
+        ASSERT_EQ(d->Mode()->rate, rate);
+        SendMessage(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM("C:\\MyVideo.avi"));
+        SendMessage(cap, WM_CAP_SET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
+        // The stall is started from what the progress window shows: a second recorded.
+        bool told = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* progress = QApplication::activeModalWidget();
+            auto* bar = progress ? progress->findChild<QProgressBar*>() : nullptr;
+            if (bar && bar->maximum() > 0 && bar->value() >= bar->maximum() / c.seconds) {
+                told = ::kill(pid_t(feeder->feeder.processId()), SIGUSR1) == 0;
+                watch.stop();
+            }
+        });
+        if (c.faults.contains("--stall")) {
+            watch.start(20);
+        }
+        std::vector<std::unique_ptr<QProcess>> busy;
+        for (int i = 0; i < c.busy; ++i) {
+            busy.push_back(std::make_unique<QProcess>());
+            busy.back()->start("sh", {"-c", "while :; do :; done"});
+        }
+        EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 1) << g_error;
+        for (const auto& p : busy) {
+            p->kill();
+            p->waitForFinished();
+        }
+        EXPECT_EQ(g_error, "");
+        EXPECT_EQ(told, c.faults.contains("--stall"));
+        watch.stop();
+
+        // The live picture goes on, the webcam's still spoiling frames.
+        const std::int64_t delivered = d->Counts().delivered;
+        QElapsedTimer live;
+        live.start();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                SendMessage(cap, WM_CAP_GRAB_FRAME, 0, 0);
+                return d->Counts().delivered >= delivered + 10;
+            },
+            kSlowMs))
+            << "the live picture stopped; " << d->Counts().delivered - delivered << " frames came";
+        const qint64 liveMs = live.elapsed();
+        SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
+        feeder.reset();
+
+        const Movie m = ProbeMovie(movie);
+        EXPECT_NEAR(m.fps, rate.Fps(), 1e-3) << m.probe.toStdString();
+        EXPECT_NEAR(m.packets, c.seconds * rate.Fps(), 1) << m.probe.toStdString();
+        EXPECT_NEAR(m.seconds, c.seconds, 1 / rate.Fps() + 1e-6) << m.probe.toStdString();
+        // Every picture decodes, and is one the camera sent.
+        const QByteArray errors = Output("ffmpeg", {"-v", "error", "-i", movie, "-f", "null", "-"});
+        EXPECT_TRUE(errors.isEmpty()) << errors.left(600).toStdString();
+        const QList<QByteArray> packets = Packets(movie);
+        int repeats = 0, run = 1, longest = packets.isEmpty() ? 0 : 1, foreign = 0;
+        for (int i = 0; i < packets.size(); ++i) {
+            foreign += webcam && !SentByTheCamera(packets[i], sent);
+            if (i > 0 && packets[i] == packets[i - 1]) {
+                ++repeats;
+                longest = std::max(longest, ++run);
+            } else {
+                run = 1;
+            }
+        }
+        EXPECT_EQ(foreign, 0) << "pictures that are no frame the camera sent";
+        EXPECT_GE(longest, c.minRun);
+        std::printf(
+            "[ movie   ] %s: %d s asked at %.3g fps, %.3f s got, %d frames (%d repeat the "
+            "one before, %d equal in a row at most, %d not the camera's); then 10 live "
+            "frames in %lld ms\n",
+            c.name, c.seconds, rate.Fps(), m.seconds, m.packets, repeats, longest, foreign,
+            static_cast<long long>(liveMs));
+    }
+}
+
+// Pulled out during a recording: what was recorded stays, playable, and the
+// recording says the camera stopped.
 TEST_F(Cameras, UnpluggedDuringARecording) {
     ASSERT_TRUE(videocap::ChooseCamera(KeyOf("vivid")));
     std::unique_ptr<Window> parent = testing_videocap::MakeParent();

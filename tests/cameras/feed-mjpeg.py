@@ -1,14 +1,30 @@
 #!/usr/bin/env python3
 # Feeds a v4l2loopback node with frames, one write() each, as a webcam
-# delivers them: feed-mjpeg.py NODE WIDTH HEIGHT FOURCC SAID_FPS REAL_FPS FILES...
+# delivers them:
+#   feed-mjpeg.py [--bad FRACTION] [--stall AFTER FOR] NODE WIDTH HEIGHT FOURCC
+#                 SAID_FPS REAL_FPS FILES...
 # The node's format says SAID_FPS; the frames come at REAL_FPS, so a camera
 # that falls behind its mode (dim light, a busy machine) can be played.
-import fcntl, os, struct, sys, time
+# --bad: that share of the frames is spoilt, in turn random bytes, cut short
+# or empty (chosen by a fixed seed, so every run sends the same).
+# --stall: once sent SIGUSR1, the camera goes on for AFTER seconds, then sends
+# nothing for FOR seconds, then goes on as before.
+import argparse, fcntl, os, random, signal, struct, time
 
-node, w, h, fourcc = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4].encode()
-said, real = int(sys.argv[5]), float(sys.argv[6])
-frames = [open(f, "rb").read() for f in sys.argv[7:]]
-fd = os.open(node, os.O_RDWR)
+args = argparse.ArgumentParser()
+args.add_argument("--bad", type=float, default=0)
+args.add_argument("--stall", type=float, nargs=2, default=None)
+args.add_argument("node")
+args.add_argument("width", type=int)
+args.add_argument("height", type=int)
+args.add_argument("fourcc")
+args.add_argument("said", type=int)
+args.add_argument("real", type=float)
+args.add_argument("files", nargs="+")
+a = args.parse_args()
+w, h, fourcc, said, real = a.width, a.height, a.fourcc.encode(), a.said, a.real
+frames = [open(f, "rb").read() for f in a.files]
+fd = os.open(a.node, os.O_RDWR)
 VIDIOC_S_FMT = (3 << 30) | (208 << 16) | (ord("V") << 8) | 5
 VIDIOC_S_PARM = (3 << 30) | (204 << 16) | (ord("V") << 8) | 22
 OUTPUT = 2
@@ -24,9 +40,30 @@ try:
     fcntl.ioctl(fd, VIDIOC_S_PARM, bytearray(parm))
 except OSError:
     pass
-i, t = 0, time.monotonic()
+
+stall = None  # (from, to) on the monotonic clock, once asked
+
+
+def on_signal(*_):
+    global stall
+    start = time.monotonic() + a.stall[0]
+    stall = (start, start + a.stall[1])
+
+
+if a.stall:
+    signal.signal(signal.SIGUSR1, on_signal)
+dice = random.Random(23)
+spoilers = [lambda f: dice.randbytes(len(f)), lambda f: f[: len(f) // 2], lambda f: b""]
+i, spoilt, t = 0, 0, time.monotonic()
 while True:
-    os.write(fd, frames[i % len(frames)])
-    i += 1
-    t += 1 / real
+    if stall and stall[0] <= t < stall[1]:
+        t = stall[1]  # the camera sends nothing until then
+    else:
+        frame = frames[i % len(frames)]
+        if dice.random() < a.bad:
+            frame = spoilers[spoilt % len(spoilers)](frame)
+            spoilt += 1
+        os.write(fd, frame)
+        i += 1
+        t += 1 / real
     time.sleep(max(0, t - time.monotonic()))
