@@ -25,8 +25,38 @@ TRACE_CATEGORY(lcFiles, "platform.files")
 struct GFreeDeleter {
     void operator()(void* p) const { g_free(p); }
 };
+// GLib 2.84 (Debian 13) renamed the mount entry calls and deprecated the old
+// names, which 2.74 (Debian 12) alone has.
+#if GLIB_CHECK_VERSION(2, 84, 0)
+GUnixMountEntry* MountEntryAt(const char* path) {
+    return g_unix_mount_entry_at(path, nullptr);
+}
+void FreeMountEntry(GUnixMountEntry* m) {
+    g_unix_mount_entry_free(m);
+}
+bool IsSystemMount(GUnixMountEntry* m) {
+    return g_unix_mount_entry_is_system_internal(m);
+}
+const char* MountEntryOptions(GUnixMountEntry* m) {
+    return g_unix_mount_entry_get_options(m);
+}
+#else
+GUnixMountEntry* MountEntryAt(const char* path) {
+    return g_unix_mount_at(path, nullptr);
+}
+void FreeMountEntry(GUnixMountEntry* m) {
+    g_unix_mount_free(m);
+}
+bool IsSystemMount(GUnixMountEntry* m) {
+    return g_unix_mount_is_system_internal(m);
+}
+const char* MountEntryOptions(GUnixMountEntry* m) {
+    return g_unix_mount_get_options(m);
+}
+#endif
+
 struct MountEntryDeleter {
-    void operator()(GUnixMountEntry* m) const { g_unix_mount_free(m); }
+    void operator()(GUnixMountEntry* m) const { FreeMountEntry(m); }
 };
 struct MountPointDeleter {
     void operator()(GUnixMountPoint* m) const { g_unix_mount_point_free(m); }
@@ -97,12 +127,11 @@ std::string TopFolder(std::string folder, dev_t device) {
 
 // GIO keeps system mounts and those marked x-gvfs-notrash out of the trash.
 bool VolumeHasNoTrash(const std::string& top) {
-    std::unique_ptr<GUnixMountEntry, MountEntryDeleter> mount(
-        g_unix_mount_at(top.c_str(), nullptr));
-    if (!mount || g_unix_mount_is_system_internal(mount.get())) {
+    std::unique_ptr<GUnixMountEntry, MountEntryDeleter> mount(MountEntryAt(top.c_str()));
+    if (!mount || IsSystemMount(mount.get())) {
         return true;
     }
-    const char* options = g_unix_mount_get_options(mount.get());
+    const char* options = MountEntryOptions(mount.get());
     std::unique_ptr<GUnixMountPoint, MountPointDeleter> point;
     if (!options) {
         point.reset(g_unix_mount_point_at(top.c_str(), nullptr));
