@@ -9,15 +9,11 @@
 #include <random>
 #include <utility>
 
+#include "Log.h"
 #include "Paths.h"
 #include "Trash.h"
-#include "platform/trace/Trace.h"
 
 namespace platform {
-
-namespace {
-TRACE_CATEGORY(lcFiles, "platform.files")
-}  // namespace
 
 namespace {
 

@@ -14,13 +14,11 @@
 #include <memory>
 #include <utility>
 
-#include "platform/trace/Trace.h"
+#include "Log.h"
 
 namespace platform {
 
 namespace {
-
-TRACE_CATEGORY(lcFiles, "platform.files")
 
 struct GFreeDeleter {
     void operator()(void* p) const { g_free(p); }

@@ -1,0 +1,3 @@
+#include "Log.h"
+
+TRACE_CATEGORY(lcFiles, "platform.files")
