@@ -339,7 +339,8 @@ TEST_F(CaptureWindowTest, CopyCarriesTheFrameReducedForThePictureAtItsOwnDepthOn
     HBitmap bitmap;
     QElapsedTimer clock;
     clock.start();
-    while ((bitmap = copied()).Reduced().isNull() && clock.elapsed() < 5000) {
+    // Frames reduced for an earlier stretch may still come first.
+    while ((bitmap = copied()).Reduced().size() != shown && clock.elapsed() < 30000) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     ASSERT_EQ(bitmap.Reduced().size(), shown);

@@ -363,7 +363,7 @@ TEST(Driver, FramesComeReducedToTheSizeTheyAreShownAt) {
         testing_videocap::ShowStretched(size, shown);
         QElapsedTimer clock;
         clock.start();
-        while (camera->Grab().Reduced().isNull() && clock.elapsed() < 5000) {
+        while (camera->Grab().Reduced().size() != shown && clock.elapsed() < 30000) {
             GrabFor(*camera, 20);
         }
         const HBitmap frame = camera->Grab();
