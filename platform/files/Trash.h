@@ -1,6 +1,6 @@
 #pragma once
 
-// The user's trash, laid out as the freedesktop.org Trash specification says
+// The user's trash, laid out as freedesktop.org desktops share it
 // and chosen as GIO's g_file_trash chooses it: the home trash
 // ($XDG_DATA_HOME/Trash) for a file on the home folder's volume; on another
 // volume $topdir/.Trash/$uid (where the administrator made a sticky .Trash),
@@ -45,7 +45,7 @@ private:
 };
 
 // The trash a file at the native `path` goes to (the folder that holds info/
-// and files/), made as the specification allows; empty where there is none.
+// and files/), made where the shared layout allows; empty where there is none.
 std::string TrashFolderFor(const std::string& path);
 
 }  // namespace platform

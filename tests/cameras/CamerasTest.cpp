@@ -35,6 +35,7 @@
 #include "platform/videocap/V4l2.h"
 #include "res/Resources.h"
 #include "snapshot/SaveDlg.h"
+#include "tests/cameras/Helpers.h"
 #include "tests/common/MainWindow.h"
 #include "tests/common/OwnDataHome.h"
 #include "tests/common/ProgramSetUp.h"
@@ -67,20 +68,6 @@ constexpr int kSlowMs = 30000;
 
 QString Out(const QString& name) {
     return qEnvironmentVariable("FRAMES") + "/" + name;
-}
-
-int Sh(const QString& command) {
-    QProcess p;
-    p.start("sh", {"-c", command});
-    p.waitForFinished(120000);
-    return p.exitCode();
-}
-
-QByteArray Output(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return p.readAllStandardOutput();
 }
 
 // The feeder the VM started, by its process ids.

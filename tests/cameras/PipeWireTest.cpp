@@ -28,6 +28,8 @@
 #include "platform/videocap/Driver.h"
 #include "platform/videocap/V4l2.h"
 #include "res/Resources.h"
+#include "tests/cameras/Helpers.h"
+#include "tests/common/MainWindow.h"
 #include "tests/common/ProgramSetUp.h"
 #include "tests/videocap/Helpers.h"
 
@@ -57,20 +59,6 @@ QString Out(const QString& name) {
     return qEnvironmentVariable("OUT") + "/" + name;
 }
 
-int Sh(const QString& command) {
-    QProcess p;
-    p.start("sh", {"-c", command});
-    p.waitForFinished(120000);
-    return p.exitCode();
-}
-
-QByteArray Output(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return p.readAllStandardOutput();
-}
-
 bool PipeWireOffersVivid() {
     return Output("pw-cli", {"ls", "Node"}).contains("v4l2_input.platform-vivid");
 }
@@ -90,25 +78,6 @@ std::string KeyOf(const std::string& label) {
         }
     }
     return {};
-}
-
-void WithMainWindow(const std::function<void(CVistrelDlg&)>& body) {
-    // The window shows what its capture window copied to the clipboard: a
-    // frame left there by an earlier test would pass for a live one.
-    OpenClipboard(Hwnd());
-    EmptyClipboard();
-    CloseClipboard();
-    CVistrelDlg dlg;
-    Application::Instance()->m_pMainWnd = &dlg;
-    QTimer::singleShot(0, [&] {
-        dlg.KillTimer(2);
-        body(dlg);
-        if (dlg.GetSafeHwnd()) {
-            dlg.EndDialog(1);
-        }
-    });
-    dlg.DoModal();
-    Application::Instance()->m_pMainWnd = nullptr;
 }
 
 bool WaitLive(CVistrelDlg& dlg, int ms = kSlowMs) {

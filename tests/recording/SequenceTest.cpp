@@ -355,16 +355,25 @@ protected:
     }
 };
 
-class DeafCamera : public videocap::TestPatternDriver {
+// Its microphone from a PulseAudio server: by default the desktop's input on
+// a desktop that has none.
+class PulseCamera : public videocap::TestPatternDriver {
 public:
-    // The desktop's input, on a desktop that has none.
+    explicit PulseCamera(std::string server = "unix:/nonexistent/pulse", std::string device = "")
+        : server_(std::move(server)), device_(std::move(device)) {}
     gst::Element MakeAudioSource() const override {
         gst::Element source = gst::Make("pulsesrc");
         if (source) {
-            g_object_set(source.get(), "server", "unix:/nonexistent/pulse", nullptr);
+            g_object_set(source.get(), "server", server_.c_str(), nullptr);
+            if (!device_.empty()) {
+                g_object_set(source.get(), "device", device_.c_str(), nullptr);
+            }
         }
         return source;
     }
+
+private:
+    std::string server_, device_;
 };
 
 class FailingCamera : public videocap::TestPatternDriver {
@@ -411,7 +420,7 @@ TEST_F(SequenceTest, DeviceFailuresSaySoAndKeepTheOldMovie) {
     {
         SCOPED_TRACE("no microphone");
         drive_.Write("MyVideo.avi", "the old movie");
-        DeafCamera camera;
+        PulseCamera camera;
         const auto outcome = RecordFrom(camera, 2, true);
         EXPECT_EQ(outcome.error, videocap::SequenceError::NoMicrophone);
         EXPECT_EQ(outcome.sentence, "Could not record " + where + ": there is no microphone.");
@@ -671,22 +680,8 @@ TEST_F(SequenceTest, ASoundServerThatFreezesOrDiesMidwayKeepsTheMovie) {
         SCOPED_TRACE(strsignal(signal));
         vtest::PulseServer server;
         ASSERT_TRUE(server.Start()) << server.Error();
-        class MicrophoneCamera : public videocap::TestPatternDriver {
-        public:
-            MicrophoneCamera(std::string server, std::string device)
-                : server_(std::move(server)), device_(std::move(device)) {}
-            gst::Element MakeAudioSource() const override {
-                gst::Element source = gst::Make("pulsesrc");
-                if (source) {
-                    g_object_set(source.get(), "server", server_.c_str(), "device", device_.c_str(),
-                                 nullptr);
-                }
-                return source;
-            }
-
-        private:
-            std::string server_, device_;
-        } camera("unix:" + (server.Directory() / "native").string(), server.Sink() + ".monitor");
+        PulseCamera camera("unix:" + (server.Directory() / "native").string(),
+                           server.Sink() + ".monitor");
         // Once the movie has more than a second, the server goes.
         const QString folder = QFileInfo(drive_.Path("MyVideo.avi")).absolutePath();
         bool signalled = false;
@@ -726,20 +721,7 @@ TEST_F(SequenceTest, AHungSoundServerNeverHoldsTheWindow) {
     TempFolder dir;
     vtest::SilentServer server(dir / "native");
     ASSERT_TRUE(server.Listening());
-    class HungServerCamera : public videocap::TestPatternDriver {
-    public:
-        explicit HungServerCamera(std::string server) : server_(std::move(server)) {}
-        gst::Element MakeAudioSource() const override {
-            gst::Element source = gst::Make("pulsesrc");
-            if (source) {
-                g_object_set(source.get(), "server", server_.c_str(), nullptr);
-            }
-            return source;
-        }
-
-    private:
-        std::string server_;
-    } camera("unix:" + (dir / "native"));
+    PulseCamera camera("unix:" + (dir / "native"));
     drive_.Write("MyVideo.avi", "the old movie");
     int ticks = 0;
     QTimer ticker;
