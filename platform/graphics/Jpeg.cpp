@@ -2,6 +2,8 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace platform {
@@ -10,6 +12,87 @@ namespace {
 
 // The decoder's warning for data that ends before the picture does.
 constexpr const char* kCutShort = "Premature end of JPEG file";
+
+// The fast integer transform and plain upsampling: the stream's own decoder
+// uses that transform too, and a picture made smaller shows no difference.
+constexpr int kFlags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE;
+
+// JFIF's full-range YCbCr to RGB in the decoder's own fixed point, so that the
+// colours come out as the decoder's conversion gives them.
+struct YccToRgb {
+    static constexpr int kBits = 16;
+    static constexpr int kHalf = 1 << (kBits - 1);
+    static constexpr int Fixed(double x) { return int(x * (1 << kBits) + 0.5); }
+
+    std::array<int, 256> redFromCr{}, blueFromCb{}, greenFromCr{}, greenFromCb{};
+    std::array<unsigned char, 3 * 256> clamped{};  // a value + 256 to 0..255
+
+    YccToRgb() {
+        for (int i = 0; i < 256; ++i) {
+            const int c = i - 128;
+            redFromCr[i] = (Fixed(1.40200) * c + kHalf) >> kBits;
+            blueFromCb[i] = (Fixed(1.77200) * c + kHalf) >> kBits;
+            greenFromCr[i] = -Fixed(0.71414) * c;
+            greenFromCb[i] = -Fixed(0.34414) * c + kHalf;
+        }
+        for (int i = 0; i < 3 * 256; ++i) {
+            clamped[i] = static_cast<unsigned char>(std::clamp(i - 256, 0, 255));
+        }
+    }
+};
+
+const YccToRgb& Conversion() {
+    static const YccToRgb conversion;
+    return conversion;
+}
+
+struct Planes {
+    const unsigned char* data[3];
+    int stride[3];
+};
+
+// The sampled pixels of a YCbCr picture whose chroma planes are 1 <<
+// `shiftX` narrower and 1 << `shiftY` lower than its luma.
+template <int shiftX, int shiftY>
+void ColourSampled(const Planes& planes, const StretchSamples& samples, QImage& out) {
+    const YccToRgb& t = Conversion();
+    const unsigned char* clamp = t.clamped.data() + 256;
+    const int width = out.width();
+    std::vector<int> chromaColumns(samples.columns.size());
+    for (std::size_t i = 0; i < samples.columns.size(); ++i) {
+        chromaColumns[i] = samples.columns[i] >> shiftX;
+    }
+    for (int y = 0; y < out.height(); ++y) {
+        const int row = samples.rows[std::size_t(y)];
+        const unsigned char* luma = planes.data[0] + std::ptrdiff_t(row) * planes.stride[0];
+        const unsigned char* cb = planes.data[1] + std::ptrdiff_t(row >> shiftY) * planes.stride[1];
+        const unsigned char* cr = planes.data[2] + std::ptrdiff_t(row >> shiftY) * planes.stride[2];
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int l = luma[samples.columns[std::size_t(x)]];
+            const int c = chromaColumns[std::size_t(x)];
+            const int b = cb[c];
+            const int r = cr[c];
+            line[x] = 0xff000000u | QRgb(clamp[l + t.redFromCr[r]]) << 16 |
+                      QRgb(clamp[l + ((t.greenFromCb[b] + t.greenFromCr[r]) >> YccToRgb::kBits)])
+                          << 8 |
+                      QRgb(clamp[l + t.blueFromCb[b]]);
+        }
+    }
+}
+
+void GreySampled(const Planes& planes, const StretchSamples& samples, QImage& out) {
+    const int width = out.width();
+    for (int y = 0; y < out.height(); ++y) {
+        const unsigned char* luma =
+            planes.data[0] + std::ptrdiff_t(samples.rows[std::size_t(y)]) * planes.stride[0];
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb l = luma[samples.columns[std::size_t(x)]];
+            line[x] = 0xff000000u | l << 16 | l << 8 | l;
+        }
+    }
+}
 
 }  // namespace
 
@@ -28,23 +111,41 @@ void JpegDecoder::Renew() {
     handle_ = tjInitDecompress();
 }
 
-std::optional<QSize> JpegDecoder::Size(const unsigned char* data, std::size_t size) {
+std::optional<JpegDecoder::Header> JpegDecoder::ReadHeader(const unsigned char* data,
+                                                           std::size_t size) {
     int width = 0;
     int height = 0;
-    int subsampling = 0;
-    int colourspace = 0;
+    Header header;
     if (!handle_ || !data || size == 0) {
         return std::nullopt;
     }
     if (tjDecompressHeader3(handle_, data, static_cast<unsigned long>(size), &width, &height,
-                            &subsampling, &colourspace) != 0) {
+                            &header.subsampling, &header.colourspace) != 0) {
         Renew();
         return std::nullopt;
     }
     if (width <= 0 || height <= 0) {
         return std::nullopt;
     }
-    return QSize(width, height);
+    header.size = QSize(width, height);
+    return header;
+}
+
+std::optional<QSize> JpegDecoder::Size(const unsigned char* data, std::size_t size) {
+    const std::optional<Header> header = ReadHeader(data, size);
+    return header ? std::optional<QSize>(header->size) : std::nullopt;
+}
+
+bool JpegDecoder::Finished(int result) {
+    if (result == 0) {
+        return true;
+    }
+    // Warnings leave a picture; one cut short is not whole. After a failure
+    // the decompressor can refuse good pictures: a new one goes on.
+    const bool complete = tjGetErrorCode(handle_) == TJERR_WARNING &&
+                          std::strstr(tjGetErrorStr2(handle_), kCutShort) == nullptr;
+    Renew();
+    return complete;
 }
 
 QImage JpegDecoder::Decode(const unsigned char* data, std::size_t size, int divisor) {
@@ -61,21 +162,81 @@ QImage JpegDecoder::Decode(const unsigned char* data, std::size_t size, int divi
     if (last_.isNull()) {
         return {};
     }
-    // The fast integer transform and plain upsampling: the stream's own decoder
-    // uses that transform too, and a picture made smaller shows no difference.
-    const int flags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE;
-    if (tjDecompress2(handle_, data, static_cast<unsigned long>(size), last_.bits(), scaled.width(),
-                      int(last_.bytesPerLine()), scaled.height(), TJPF_BGRX, flags) != 0) {
-        // Warnings leave a picture; one cut short is not whole. After a
-        // failure the decompressor can refuse good pictures: a new one goes on.
-        const bool complete = tjGetErrorCode(handle_) == TJERR_WARNING &&
-                              std::strstr(tjGetErrorStr2(handle_), kCutShort) == nullptr;
-        Renew();
-        if (!complete) {
-            return {};
-        }
+    if (!Finished(tjDecompress2(handle_, data, static_cast<unsigned long>(size), last_.bits(),
+                                scaled.width(), int(last_.bytesPerLine()), scaled.height(),
+                                TJPF_BGRX, kFlags))) {
+        return {};
     }
     return last_;
+}
+
+QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int divisor,
+                                QSize shown) {
+    const std::optional<Header> header = ReadHeader(data, size);
+    if (!header || shown.isEmpty() ||
+        (divisor != 1 && divisor != 2 && divisor != 4 && divisor != 8)) {
+        return {};
+    }
+    const bool grey = header->colourspace == TJCS_GRAY && header->subsampling == TJSAMP_GRAY;
+    const bool colour = header->colourspace == TJCS_YCbCr &&
+                        (header->subsampling == TJSAMP_444 || header->subsampling == TJSAMP_422 ||
+                         header->subsampling == TJSAMP_420);
+    const QSize scaled = JpegScaledSize(header->size, divisor);
+    if ((grey || colour) && (scaled != sampledFrom_ || shown != sampledTo_)) {
+        sampledFrom_ = scaled;
+        sampledTo_ = shown;
+        samples_ = StretchSamplesFor(scaled, shown);
+    }
+    if ((!grey && !colour) || samples_.columns.empty()) {
+        return StretchedImage(Decode(data, size, divisor), shown);
+    }
+    Planes planes{};
+    std::size_t total = 0;
+    std::size_t offsets[3] = {};
+    const int count = grey ? 1 : 3;
+    for (int i = 0; i < count; ++i) {
+        planes.stride[i] = tjPlaneWidth(i, scaled.width(), header->subsampling);
+        offsets[i] = total;
+        total += tjPlaneSizeYUV(i, scaled.width(), planes.stride[i], scaled.height(),
+                                header->subsampling);
+    }
+    planes_.resize(total);
+    unsigned char* destinations[3] = {};
+    for (int i = 0; i < count; ++i) {
+        destinations[i] = planes_.data() + offsets[i];
+        planes.data[i] = destinations[i];
+    }
+    // Smaller, every plane takes the transforms for the smaller size, which
+    // have no fast kind; but a chroma plane the decoder first meant to
+    // transform whole keeps the whole fast transform's scaled quantisation,
+    // and comes out far too saturated.
+    const int flags = divisor == 1 ? kFlags : 0;
+    if (!Finished(tjDecompressToYUVPlanes(handle_, data, static_cast<unsigned long>(size),
+                                          destinations, scaled.width(), planes.stride,
+                                          scaled.height(), flags))) {
+        return {};
+    }
+    if (shown_.size() != shown || !shown_.isDetached()) {
+        shown_ = QImage(shown, QImage::Format_RGB32);
+    }
+    if (shown_.isNull()) {
+        return {};
+    }
+    switch (header->subsampling) {
+        case TJSAMP_444:
+            ColourSampled<0, 0>(planes, samples_, shown_);
+            break;
+        case TJSAMP_422:
+            ColourSampled<1, 0>(planes, samples_, shown_);
+            break;
+        case TJSAMP_420:
+            ColourSampled<1, 1>(planes, samples_, shown_);
+            break;
+        default:
+            GreySampled(planes, samples_, shown_);
+            break;
+    }
+    return shown_;
 }
 
 int JpegDivisorCovering(QSize size, QSize shown) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <turbojpeg.h>
+
 #include <QBuffer>
 #include <QImageWriter>
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "platform/graphics/Jpeg.h"
+#include "platform/graphics/Stretch.h"
 
 using namespace platform;
 
@@ -32,6 +37,67 @@ QImage Halves(QSize size) {
         }
     }
     return image;
+}
+
+// The picture encoded with the chroma subsampling given (a TJSAMP_ value).
+QByteArray JpegOf(const QImage& image, int subsampling) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    tjhandle encoder = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    const int failed = tjCompress2(encoder, rgb.constBits(), rgb.width(), int(rgb.bytesPerLine()),
+                                   rgb.height(), TJPF_BGRX, &out, &size, subsampling, 80, 0);
+    QByteArray bytes =
+        failed ? QByteArray() : QByteArray(reinterpret_cast<char*>(out), qsizetype(size));
+    tjFree(out);
+    tjDestroy(encoder);
+    return bytes;
+}
+
+// What a camera might see: colour bars with sharp edges above, smooth
+// gradients of hue and brightness below.
+QImage Scene(QSize size) {
+    static const QRgb bars[] = {qRgb(235, 235, 235), qRgb(235, 235, 16), qRgb(16, 235, 235),
+                                qRgb(16, 235, 16),   qRgb(235, 16, 235), qRgb(235, 16, 16),
+                                qRgb(16, 16, 235),   qRgb(16, 16, 16)};
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y,
+                           y < size.height() / 2
+                               ? bars[x * 8 / size.width()]
+                               : qRgb(x * 255 / size.width(), y * 255 / size.height(),
+                                      255 - x * 255 / size.width()));
+        }
+    }
+    return image;
+}
+
+struct Difference {
+    double mean = 0;  // per colour channel, in levels of 255
+    int most = 0;
+    double far = 0;  // the share of channels more than 8 levels apart
+};
+
+Difference Between(const QImage& a, const QImage& b) {
+    Difference d;
+    long sum = 0;
+    long far = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (int e : {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))}) {
+                sum += e;
+                far += e > 8;
+                d.most = std::max(d.most, e);
+            }
+        }
+    }
+    d.mean = double(sum) / (3.0 * a.width() * a.height());
+    d.far = double(far) / (3.0 * a.width() * a.height());
+    return d;
 }
 
 const unsigned char* Data(const QByteArray& bytes) {
@@ -78,6 +144,51 @@ TEST(Jpeg, DecodesAtEachScale) {
     EXPECT_TRUE(decoder.Decode(Data(bytes), std::size_t(bytes.size()), 3).isNull());
 }
 
+// The shown picture made from the decoder's planes, converting only the
+// pixels shown, against the whole scaled picture decoded to RGB and stretched.
+// Only 4:2:0 at a smaller scale may differ: the decoder then makes its chroma
+// as fine as the luma, the planes have it half as fine, which shows only
+// along sharp edges of colour (a row that falls across one).
+TEST(Jpeg, TheShownPictureFromPlanesLooksAsTheStretchedDecode) {
+    const QSize picture(360, 274);
+    struct Case {
+        const char* what;
+        int subsampling;
+        QSize size, shown;
+        bool same;  // else close
+    } cases[] = {
+        {"4:4:4", TJSAMP_444, {1280, 720}, picture, true},
+        {"4:2:2", TJSAMP_422, {1280, 720}, picture, true},
+        {"4:2:0", TJSAMP_420, {1280, 720}, picture, false},
+        {"4:2:0 whole", TJSAMP_420, {640, 480}, picture, true},
+        {"4:2:0 odd size", TJSAMP_420, {1279, 719}, picture, false},
+        {"4:2:0 at an eighth", TJSAMP_420, {3840, 2160}, {320, 240}, false},
+        {"grey", TJSAMP_GRAY, {1280, 720}, picture, true},
+        {"4:4:0, the plain way", TJSAMP_440, {1280, 720}, picture, true},
+    };
+    JpegDecoder decoder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = JpegOf(Scene(c.size), c.subsampling);
+        ASSERT_FALSE(bytes.isEmpty());
+        const int divisor = JpegDivisorCovering(c.size, c.shown);
+        const QImage stretched = StretchedImage(
+            decoder.Decode(Data(bytes), std::size_t(bytes.size()), divisor), c.shown);
+        const QImage planes =
+            decoder.DecodeShown(Data(bytes), std::size_t(bytes.size()), divisor, c.shown);
+        ASSERT_EQ(planes.size(), c.shown);
+        ASSERT_EQ(planes.format(), QImage::Format_RGB32);
+        const Difference d = Between(planes, stretched);
+        if (c.same) {
+            EXPECT_EQ(d.most, 0);
+        } else {
+            EXPECT_LE(d.mean, 1.0);
+            EXPECT_LE(d.far, 0.01);
+        }
+        std::printf("%s: mean %.3f, most %d, far %.4f\n", c.what, d.mean, d.most, d.far);
+    }
+}
+
 // Damaged data gives no picture, and the decoder goes on with the next one.
 TEST(Jpeg, RefusesWhatIsNotOneWholePicture) {
     const QByteArray good = JpegOf(Halves({320, 240}));
@@ -100,7 +211,13 @@ TEST(Jpeg, RefusesWhatIsNotOneWholePicture) {
     for (const auto& c : cases) {
         EXPECT_TRUE(decoder.Decode(Data(c.bytes), std::size_t(c.bytes.size()), 2).isNull())
             << c.what;
+        EXPECT_TRUE(
+            decoder.DecodeShown(Data(c.bytes), std::size_t(c.bytes.size()), 2, {100, 75}).isNull())
+            << c.what;
         EXPECT_FALSE(decoder.Decode(Data(good), std::size_t(good.size()), 2).isNull())
+            << "after " << c.what;
+        EXPECT_FALSE(
+            decoder.DecodeShown(Data(good), std::size_t(good.size()), 2, {100, 75}).isNull())
             << "after " << c.what;
     }
 }
