@@ -18,25 +18,32 @@ constexpr const char* kCutShort = "Premature end of JPEG file";
 constexpr int kFlags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE;
 
 // JFIF's full-range YCbCr to RGB in the decoder's own fixed point, so that the
-// colours come out as the decoder's conversion gives them.
+// colours come out as the decoder's conversion gives them. The offsets from
+// chroma carry a bias of 256 and the clamping tables take it off, so that
+// every index is positive; those tables also put each channel in its place.
 struct YccToRgb {
     static constexpr int kBits = 16;
     static constexpr int kHalf = 1 << (kBits - 1);
+    static constexpr int kBias = 256;
     static constexpr int Fixed(double x) { return int(x * (1 << kBits) + 0.5); }
 
-    std::array<int, 256> redFromCr{}, blueFromCb{}, greenFromCr{}, greenFromCb{};
-    std::array<unsigned char, 3 * 256> clamped{};  // a value + 256 to 0..255
+    std::array<unsigned, 256> redFromCr{}, blueFromCb{};
+    std::array<int, 256> greenFromCr{}, greenFromCb{};  // summed, then shifted
+    std::array<QRgb, 3 * 256> red{}, green{}, blue{};   // a biased value clamped
 
     YccToRgb() {
         for (int i = 0; i < 256; ++i) {
             const int c = i - 128;
-            redFromCr[i] = (Fixed(1.40200) * c + kHalf) >> kBits;
-            blueFromCb[i] = (Fixed(1.77200) * c + kHalf) >> kBits;
+            redFromCr[i] = unsigned(((Fixed(1.40200) * c + kHalf) >> kBits) + kBias);
+            blueFromCb[i] = unsigned(((Fixed(1.77200) * c + kHalf) >> kBits) + kBias);
             greenFromCr[i] = -Fixed(0.71414) * c;
-            greenFromCb[i] = -Fixed(0.34414) * c + kHalf;
+            greenFromCb[i] = -Fixed(0.34414) * c + kHalf + (kBias << kBits);
         }
         for (int i = 0; i < 3 * 256; ++i) {
-            clamped[i] = static_cast<unsigned char>(std::clamp(i - 256, 0, 255));
+            const QRgb v = QRgb(std::clamp(i - kBias, 0, 255));
+            red[i] = 0xff000000u | v << 16;
+            green[i] = v << 8;
+            blue[i] = v;
         }
     }
 };
@@ -47,48 +54,49 @@ const YccToRgb& Conversion() {
 }
 
 struct Planes {
-    const unsigned char* data[3];
+    unsigned char* data[3];
     int stride[3];
 };
 
 // The sampled pixels of a YCbCr picture whose chroma planes are 1 <<
-// `shiftX` narrower and 1 << `shiftY` lower than its luma.
+// `shiftX` narrower and 1 << `shiftY` lower than its luma. `columns` is
+// room for the columns of both.
 template <int shiftX, int shiftY>
-void ColourSampled(const Planes& planes, const StretchSamples& samples, QImage& out) {
+void ColourSampled(const Planes& planes, const StretchSamples& samples,
+                   std::vector<unsigned>& columns, QImage& out) {
     const YccToRgb& t = Conversion();
-    const unsigned char* clamp = t.clamped.data() + 256;
-    const int width = out.width();
-    std::vector<int> chromaColumns(samples.columns.size());
-    for (std::size_t i = 0; i < samples.columns.size(); ++i) {
-        chromaColumns[i] = samples.columns[i] >> shiftX;
+    const std::size_t width = samples.columns.size();
+    columns.resize(2 * width);
+    for (std::size_t i = 0; i < width; ++i) {
+        columns[i] = unsigned(samples.columns[i]);
+        columns[width + i] = unsigned(samples.columns[i]) >> shiftX;
     }
+    const unsigned* lumaAt = columns.data();
+    const unsigned* chromaAt = columns.data() + width;
     for (int y = 0; y < out.height(); ++y) {
         const int row = samples.rows[std::size_t(y)];
         const unsigned char* luma = planes.data[0] + std::ptrdiff_t(row) * planes.stride[0];
         const unsigned char* cb = planes.data[1] + std::ptrdiff_t(row >> shiftY) * planes.stride[1];
         const unsigned char* cr = planes.data[2] + std::ptrdiff_t(row >> shiftY) * planes.stride[2];
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int l = luma[samples.columns[std::size_t(x)]];
-            const int c = chromaColumns[std::size_t(x)];
-            const int b = cb[c];
-            const int r = cr[c];
-            line[x] = 0xff000000u | QRgb(clamp[l + t.redFromCr[r]]) << 16 |
-                      QRgb(clamp[l + ((t.greenFromCb[b] + t.greenFromCr[r]) >> YccToRgb::kBits)])
-                          << 8 |
-                      QRgb(clamp[l + t.blueFromCb[b]]);
+        for (std::size_t x = 0; x < width; ++x) {
+            const unsigned l = luma[lumaAt[x]];
+            const unsigned b = cb[chromaAt[x]];
+            const unsigned r = cr[chromaAt[x]];
+            const unsigned g = unsigned((t.greenFromCb[b] + t.greenFromCr[r]) >> YccToRgb::kBits);
+            line[x] = t.red[l + t.redFromCr[r]] | t.green[l + g] | t.blue[l + t.blueFromCb[b]];
         }
     }
 }
 
 void GreySampled(const Planes& planes, const StretchSamples& samples, QImage& out) {
-    const int width = out.width();
+    const std::size_t width = samples.columns.size();
     for (int y = 0; y < out.height(); ++y) {
         const unsigned char* luma =
             planes.data[0] + std::ptrdiff_t(samples.rows[std::size_t(y)]) * planes.stride[0];
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb l = luma[samples.columns[std::size_t(x)]];
+        for (std::size_t x = 0; x < width; ++x) {
+            const QRgb l = luma[samples.columns[x]];
             line[x] = 0xff000000u | l << 16 | l << 8 | l;
         }
     }
@@ -201,18 +209,16 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
                                 header->subsampling);
     }
     planes_.resize(total);
-    unsigned char* destinations[3] = {};
     for (int i = 0; i < count; ++i) {
-        destinations[i] = planes_.data() + offsets[i];
-        planes.data[i] = destinations[i];
+        planes.data[i] = planes_.data() + offsets[i];
     }
-    // Smaller, every plane takes the transforms for the smaller size, which
-    // have no fast kind; but a chroma plane the decoder first meant to
-    // transform whole keeps the whole fast transform's scaled quantisation,
-    // and comes out far too saturated.
+    // Not the fast transform at a smaller scale: there the library switches a
+    // 4:2:0 chroma plane to the smaller transform after it has prepared that
+    // plane's quantisation for the whole fast one, and the colours come out
+    // far too strong. The smaller transforms have no fast kind anyway.
     const int flags = divisor == 1 ? kFlags : 0;
     if (!Finished(tjDecompressToYUVPlanes(handle_, data, static_cast<unsigned long>(size),
-                                          destinations, scaled.width(), planes.stride,
+                                          planes.data, scaled.width(), planes.stride,
                                           scaled.height(), flags))) {
         return {};
     }
@@ -224,13 +230,13 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
     }
     switch (header->subsampling) {
         case TJSAMP_444:
-            ColourSampled<0, 0>(planes, samples_, shown_);
+            ColourSampled<0, 0>(planes, samples_, columns_, shown_);
             break;
         case TJSAMP_422:
-            ColourSampled<1, 0>(planes, samples_, shown_);
+            ColourSampled<1, 0>(planes, samples_, columns_, shown_);
             break;
         case TJSAMP_420:
-            ColourSampled<1, 1>(planes, samples_, shown_);
+            ColourSampled<1, 1>(planes, samples_, columns_, shown_);
             break;
         default:
             GreySampled(planes, samples_, shown_);

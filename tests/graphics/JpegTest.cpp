@@ -185,7 +185,6 @@ TEST(Jpeg, TheShownPictureFromPlanesLooksAsTheStretchedDecode) {
             EXPECT_LE(d.mean, 1.0);
             EXPECT_LE(d.far, 0.01);
         }
-        std::printf("%s: mean %.3f, most %d, far %.4f\n", c.what, d.mean, d.most, d.far);
     }
 }
 
