@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -18,32 +20,34 @@ constexpr const char* kCutShort = "Premature end of JPEG file";
 constexpr int kFlags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE;
 
 // JFIF's full-range YCbCr to RGB in the decoder's own fixed point, so that the
-// colours come out as the decoder's conversion gives them. The offsets from
-// chroma carry a bias of 256 and the clamping tables take it off, so that
-// every index is positive; those tables also put each channel in its place.
+// colours come out as the decoder's conversion gives them. What a pair of
+// chroma values adds to the luma of each channel is looked up at once: three
+// offsets biased by 256, ten bits each, so that every index into the clamping
+// table is positive. A pixel is then five loads and three table reads.
 struct YccToRgb {
     static constexpr int kBits = 16;
     static constexpr int kHalf = 1 << (kBits - 1);
     static constexpr int kBias = 256;
     static constexpr int Fixed(double x) { return int(x * (1 << kBits) + 0.5); }
 
-    std::array<unsigned, 256> redFromCr{}, blueFromCb{};
-    std::array<int, 256> greenFromCr{}, greenFromCb{};  // summed, then shifted
-    std::array<QRgb, 3 * 256> red{}, green{}, blue{};   // a biased value clamped
+    std::vector<std::uint32_t> offsets;         // by Cb << 8 | Cr: red | green << 10 | blue << 20
+    std::array<std::uint8_t, 3 * 256> clamp{};  // a biased value clamped to 0..255
 
-    YccToRgb() {
-        for (int i = 0; i < 256; ++i) {
-            const int c = i - 128;
-            redFromCr[i] = unsigned(((Fixed(1.40200) * c + kHalf) >> kBits) + kBias);
-            blueFromCb[i] = unsigned(((Fixed(1.77200) * c + kHalf) >> kBits) + kBias);
-            greenFromCr[i] = -Fixed(0.71414) * c;
-            greenFromCb[i] = -Fixed(0.34414) * c + kHalf + (kBias << kBits);
+    YccToRgb() : offsets(256 * 256) {
+        for (int cb = 0; cb < 256; ++cb) {
+            for (int cr = 0; cr < 256; ++cr) {
+                const int b = cb - 128;
+                const int r = cr - 128;
+                const int red = ((Fixed(1.40200) * r + kHalf) >> kBits) + kBias;
+                const int green =
+                    ((-Fixed(0.34414) * b - Fixed(0.71414) * r + kHalf) >> kBits) + kBias;
+                const int blue = ((Fixed(1.77200) * b + kHalf) >> kBits) + kBias;
+                offsets[std::size_t(cb << 8 | cr)] =
+                    std::uint32_t(red) | std::uint32_t(green) << 10 | std::uint32_t(blue) << 20;
+            }
         }
         for (int i = 0; i < 3 * 256; ++i) {
-            const QRgb v = QRgb(std::clamp(i - kBias, 0, 255));
-            red[i] = 0xff000000u | v << 16;
-            green[i] = v << 8;
-            blue[i] = v;
+            clamp[std::size_t(i)] = std::uint8_t(std::clamp(i - kBias, 0, 255));
         }
     }
 };
@@ -59,20 +63,20 @@ struct Planes {
 };
 
 // The sampled pixels of a YCbCr picture whose chroma planes are 1 <<
-// `shiftX` narrower and 1 << `shiftY` lower than its luma. `columns` is
-// room for the columns of both.
+// `shiftX` narrower and 1 << `shiftY` lower than its luma. `columns` is room
+// for each shown column's luma and chroma column, one word each.
 template <int shiftX, int shiftY>
 void ColourSampled(const Planes& planes, const StretchSamples& samples,
                    std::vector<unsigned>& columns, QImage& out) {
     const YccToRgb& t = Conversion();
     const std::size_t width = samples.columns.size();
-    columns.resize(2 * width);
+    columns.resize(width);
     for (std::size_t i = 0; i < width; ++i) {
-        columns[i] = unsigned(samples.columns[i]);
-        columns[width + i] = unsigned(samples.columns[i]) >> shiftX;
+        const auto column = unsigned(samples.columns[i]);
+        columns[i] = column | (column >> shiftX) << 16;
     }
-    const unsigned* lumaAt = columns.data();
-    const unsigned* chromaAt = columns.data() + width;
+    const std::uint32_t* offsets = t.offsets.data();
+    const std::uint8_t* clamp = t.clamp.data();
     for (int y = 0; y < out.height(); ++y) {
         const int row = samples.rows[std::size_t(y)];
         const unsigned char* luma = planes.data[0] + std::ptrdiff_t(row) * planes.stride[0];
@@ -80,11 +84,11 @@ void ColourSampled(const Planes& planes, const StretchSamples& samples,
         const unsigned char* cr = planes.data[2] + std::ptrdiff_t(row >> shiftY) * planes.stride[2];
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (std::size_t x = 0; x < width; ++x) {
-            const unsigned l = luma[lumaAt[x]];
-            const unsigned b = cb[chromaAt[x]];
-            const unsigned r = cr[chromaAt[x]];
-            const unsigned g = unsigned((t.greenFromCb[b] + t.greenFromCr[r]) >> YccToRgb::kBits);
-            line[x] = t.red[l + t.redFromCr[r]] | t.green[l + g] | t.blue[l + t.blueFromCb[b]];
+            const unsigned at = columns[x];
+            const unsigned l = luma[at & 0xffff];
+            const std::uint32_t o = offsets[unsigned(cb[at >> 16]) << 8 | cr[at >> 16]];
+            line[x] = 0xff000000u | QRgb(clamp[l + (o & 0x3ff)]) << 16 |
+                      QRgb(clamp[l + (o >> 10 & 0x3ff)]) << 8 | clamp[l + (o >> 20)];
         }
     }
 }
@@ -186,9 +190,13 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
         return {};
     }
     const bool grey = header->colourspace == TJCS_GRAY && header->subsampling == TJSAMP_GRAY;
+    // 4:2:0 at a smaller scale goes the plain way: there the decoder makes
+    // its chroma as fine as the luma by a larger transform, where the planes
+    // would keep it at half the resolution, which shows along sharp edges of
+    // colour.
     const bool colour = header->colourspace == TJCS_YCbCr &&
                         (header->subsampling == TJSAMP_444 || header->subsampling == TJSAMP_422 ||
-                         header->subsampling == TJSAMP_420);
+                         (header->subsampling == TJSAMP_420 && divisor == 1));
     const QSize scaled = JpegScaledSize(header->size, divisor);
     if ((grey || colour) && (scaled != sampledFrom_ || shown != sampledTo_)) {
         sampledFrom_ = scaled;
@@ -212,10 +220,7 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
     for (int i = 0; i < count; ++i) {
         planes.data[i] = planes_.data() + offsets[i];
     }
-    // Not the fast transform at a smaller scale: there the library switches a
-    // 4:2:0 chroma plane to the smaller transform after it has prepared that
-    // plane's quantisation for the whole fast one, and the colours come out
-    // far too strong. The smaller transforms have no fast kind anyway.
+    // The smaller transforms have no fast kind.
     const int flags = divisor == 1 ? kFlags : 0;
     if (!Finished(tjDecompressToYUVPlanes(handle_, data, static_cast<unsigned long>(size),
                                           planes.data, scaled.width(), planes.stride,

@@ -36,11 +36,9 @@ public:
     // StretchedImage(Decode(data, size, divisor), shown) gives it but with
     // only the pixels that stretch keeps made into colours: the decoder's own
     // colour conversion and chroma upsampling of the whole picture are left
-    // out. The same pixels for 4:4:4, 4:2:2 and grey pictures, and for any at
-    // full size; 4:2:0 at a smaller scale keeps its chroma at half the luma's
-    // resolution where the decoder would make it as fine, which shows only
-    // along sharp edges of colour. Other subsampling and colour spaces go the
-    // plain way. A null image where Decode gives one.
+    // out. The same pixels: 4:4:4, 4:2:2 and grey pictures, and 4:2:0 ones at
+    // full size, are made so; others go the plain way. A null image where
+    // Decode gives one.
     QImage DecodeShown(const unsigned char* data, std::size_t size, int divisor, QSize shown);
 
 private:
@@ -58,7 +56,7 @@ private:
     QImage last_;   // the last picture decoded
     QImage shown_;  // the last picture decoded as shown
     std::vector<unsigned char> planes_;
-    std::vector<unsigned> columns_;  // the planes' columns shown
+    std::vector<unsigned> columns_;  // each shown column: its luma column, its chroma one << 16
     QSize sampledFrom_, sampledTo_;
     StretchSamples samples_;  // of the last stretch from sampledFrom_ to sampledTo_
 };

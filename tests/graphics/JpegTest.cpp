@@ -73,31 +73,18 @@ QImage Scene(QSize size) {
     return image;
 }
 
-struct Difference {
-    double mean = 0;  // per colour channel, in levels of 255
+// The most two pictures of one size differ in a colour channel, in levels.
+int MostApart(const QImage& a, const QImage& b) {
     int most = 0;
-    double far = 0;  // the share of channels more than 8 levels apart
-};
-
-Difference Between(const QImage& a, const QImage& b) {
-    Difference d;
-    long sum = 0;
-    long far = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            for (int e : {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q))}) {
-                sum += e;
-                far += e > 8;
-                d.most = std::max(d.most, e);
-            }
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
         }
     }
-    d.mean = double(sum) / (3.0 * a.width() * a.height());
-    d.far = double(far) / (3.0 * a.width() * a.height());
-    return d;
+    return most;
 }
 
 const unsigned char* Data(const QByteArray& bytes) {
@@ -145,26 +132,23 @@ TEST(Jpeg, DecodesAtEachScale) {
 }
 
 // The shown picture made from the decoder's planes, converting only the
-// pixels shown, against the whole scaled picture decoded to RGB and stretched.
-// Only 4:2:0 at a smaller scale may differ: the decoder then makes its chroma
-// as fine as the luma, the planes have it half as fine, which shows only
-// along sharp edges of colour (a row that falls across one).
-TEST(Jpeg, TheShownPictureFromPlanesLooksAsTheStretchedDecode) {
+// pixels shown, is the whole scaled picture decoded to RGB and stretched, for
+// each subsampling and scale (some of them made the plain way).
+TEST(Jpeg, TheShownPictureFromPlanesIsTheStretchedDecode) {
     const QSize picture(360, 274);
     struct Case {
         const char* what;
         int subsampling;
         QSize size, shown;
-        bool same;  // else close
     } cases[] = {
-        {"4:4:4", TJSAMP_444, {1280, 720}, picture, true},
-        {"4:2:2", TJSAMP_422, {1280, 720}, picture, true},
-        {"4:2:0", TJSAMP_420, {1280, 720}, picture, false},
-        {"4:2:0 whole", TJSAMP_420, {640, 480}, picture, true},
-        {"4:2:0 odd size", TJSAMP_420, {1279, 719}, picture, false},
-        {"4:2:0 at an eighth", TJSAMP_420, {3840, 2160}, {320, 240}, false},
-        {"grey", TJSAMP_GRAY, {1280, 720}, picture, true},
-        {"4:4:0, the plain way", TJSAMP_440, {1280, 720}, picture, true},
+        {"4:4:4", TJSAMP_444, {1280, 720}, picture},
+        {"4:2:2", TJSAMP_422, {1280, 720}, picture},
+        {"4:2:2 odd size", TJSAMP_422, {1279, 719}, picture},
+        {"4:2:2 at an eighth", TJSAMP_422, {3840, 2160}, {320, 240}},
+        {"4:2:0", TJSAMP_420, {1280, 720}, picture},
+        {"4:2:0 whole", TJSAMP_420, {640, 480}, picture},
+        {"grey", TJSAMP_GRAY, {1280, 720}, picture},
+        {"4:4:0", TJSAMP_440, {1280, 720}, picture},
     };
     JpegDecoder decoder;
     for (const Case& c : cases) {
@@ -178,13 +162,7 @@ TEST(Jpeg, TheShownPictureFromPlanesLooksAsTheStretchedDecode) {
             decoder.DecodeShown(Data(bytes), std::size_t(bytes.size()), divisor, c.shown);
         ASSERT_EQ(planes.size(), c.shown);
         ASSERT_EQ(planes.format(), QImage::Format_RGB32);
-        const Difference d = Between(planes, stretched);
-        if (c.same) {
-            EXPECT_EQ(d.most, 0);
-        } else {
-            EXPECT_LE(d.mean, 1.0);
-            EXPECT_LE(d.far, 0.01);
-        }
+        EXPECT_EQ(MostApart(planes, stretched), 0);
     }
 }
 
