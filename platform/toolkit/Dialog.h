@@ -66,6 +66,9 @@ public:
     // Called by the layer for the cancel and close keys and the close box.
     void RaiseCancel();
 
+    // Made from a template that does not ask for a place in the task bar.
+    bool IsDialogBox() const override;
+
 protected:
     virtual bool Init();  // the dialog initialisation; true: the toolkit sets the focus
     virtual void OnOK();
