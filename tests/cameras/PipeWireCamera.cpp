@@ -9,11 +9,19 @@
 // buffer the stream gives back and sends it. A consumer that keeps every
 // buffer costs ticks, never the stream: a buffer is sent again once it comes
 // back. Runs until SIGTERM or SIGINT, or until the daemon goes.
+//
+// The buffers' memory is this program's own, a memfd each, as a camera's
+// are: the consumer maps it by its descriptor, so that a frame it keeps
+// outlives the stream's buffers, which go whenever the link renegotiates.
+// Memory the daemon lays out instead reaches pipewiresrc as plain pointers
+// into the stream's mapping, and a frame kept then is unmapped under it.
 
 #include <pipewire/pipewire.h>
 #include <spa/param/video/format-utils.h>
 #include <spa/utils/result.h>
+#include <sys/mman.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +30,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +127,35 @@ bool Jpegs(std::vector<Frame>& frames, int width, int height) {
     return true;
 }
 
+// One buffer's memory, shared by its descriptor.
+class SharedMemory {
+public:
+    explicit SharedMemory(std::size_t size) : size_(size) {
+        fd_ = memfd_create("pipewire_camera", MFD_CLOEXEC);
+        if (fd_ >= 0 && ftruncate(fd_, off_t(size)) == 0) {
+            data_ = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+        }
+    }
+    SharedMemory(const SharedMemory&) = delete;
+    SharedMemory& operator=(const SharedMemory&) = delete;
+    ~SharedMemory() {
+        if (data_ != MAP_FAILED) {
+            munmap(data_, size_);
+        }
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    bool Ok() const { return data_ != MAP_FAILED; }
+    int Fd() const { return fd_; }
+    void* Data() const { return data_; }
+
+private:
+    std::size_t size_;
+    int fd_ = -1;
+    void* data_ = MAP_FAILED;
+};
+
 struct LoopDeleter {
     void operator()(pw_main_loop* l) const { pw_main_loop_destroy(l); }
 };
@@ -129,11 +167,13 @@ struct Camera {
     Options options;
     std::vector<Frame> frames;
     std::size_t largest = 0;
+    // Before the stream, which gives its buffers back as it goes.
+    std::map<pw_buffer*, std::unique_ptr<SharedMemory>> memory;
     std::unique_ptr<pw_main_loop, LoopDeleter> loop;
     std::unique_ptr<pw_stream, StreamDeleter> stream;
-    spa_hook listener{};
     spa_source* timer = nullptr;
     std::uint64_t sent = 0;
+    bool stopping = false;  // asked to: the stream's end is no failure then
     int status = 0;
 
     pw_loop* Loop() const { return pw_main_loop_get_loop(loop.get()); }
@@ -173,11 +213,42 @@ struct Camera {
         pw_stream_queue_buffer(stream.get(), b);
     }
 
+    std::size_t BufferSize() const {
+        return options.jpeg ? largest : std::size_t(options.width) * options.height * 2;
+    }
+
+    void OnAddBuffer(pw_buffer* b) {
+        spa_data& d = b->buffer->datas[0];
+        if (!(d.type & (1u << SPA_DATA_MemFd))) {
+            return;  // left without memory: Send skips it
+        }
+        auto m = std::make_unique<SharedMemory>(BufferSize());
+        if (!m->Ok()) {
+            std::fprintf(stderr, "pipewire_camera: no memory for a buffer: %s\n",
+                         std::strerror(errno));
+            return;
+        }
+        d.type = SPA_DATA_MemFd;
+        d.flags = SPA_DATA_FLAG_READWRITE;
+        d.fd = m->Fd();
+        d.mapoffset = 0;
+        d.maxsize = std::uint32_t(BufferSize());
+        d.data = m->Data();
+        memory[b] = std::move(m);
+    }
+
+    void OnRemoveBuffer(pw_buffer* b) {
+        spa_data& d = b->buffer->datas[0];
+        d.data = nullptr;
+        d.fd = -1;
+        memory.erase(b);
+    }
+
     void OnFormat(const spa_pod* format) {
         if (!format) {
             return;
         }
-        const int size = options.jpeg ? int(largest) : options.width * options.height * 2;
+        const int size = int(BufferSize());
         const int stride = options.jpeg ? 0 : options.width * 2;
         std::uint8_t storage[1024];
         spa_pod_builder b = SPA_POD_BUILDER_INIT(storage, sizeof storage);
@@ -187,7 +258,7 @@ struct Camera {
             SPA_POD_CHOICE_RANGE_Int(8, 2, 16), SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1),
             SPA_PARAM_BUFFERS_size, SPA_POD_Int(size), SPA_PARAM_BUFFERS_stride,
             SPA_POD_Int(stride), SPA_PARAM_BUFFERS_dataType,
-            SPA_POD_CHOICE_FLAGS_Int((1 << SPA_DATA_MemPtr) | (1 << SPA_DATA_MemFd))));
+            SPA_POD_CHOICE_FLAGS_Int(1 << SPA_DATA_MemFd)));
         params[1] = static_cast<const spa_pod*>(
             spa_pod_builder_add_object(&b, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta,
                                        SPA_PARAM_META_type, SPA_POD_Id(SPA_META_Header),
@@ -196,6 +267,9 @@ struct Camera {
     }
 
     void OnState(pw_stream_state old, pw_stream_state state, const char* error) {
+        if (stopping) {
+            return;
+        }
         Tick(state == PW_STREAM_STATE_STREAMING);
         if (state == PW_STREAM_STATE_ERROR ||
             (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED)) {
@@ -218,6 +292,10 @@ const pw_stream_events kEvents = [] {
         if (id == SPA_PARAM_Format) {
             static_cast<Camera*>(data)->OnFormat(param);
         }
+    };
+    e.add_buffer = [](void* data, pw_buffer* b) { static_cast<Camera*>(data)->OnAddBuffer(b); };
+    e.remove_buffer = [](void* data, pw_buffer* b) {
+        static_cast<Camera*>(data)->OnRemoveBuffer(b);
     };
     e.process = [](void* data) { static_cast<Camera*>(data)->Send(); };
     return e;
@@ -296,12 +374,13 @@ int main(int argc, char** argv) {
     }
     const int res = pw_stream_connect(
         cam.stream.get(), PW_DIRECTION_OUTPUT, PW_ID_ANY,
-        pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_MAP_BUFFERS), &format, 1);
+        pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_ALLOC_BUFFERS), &format, 1);
     if (res < 0) {
         std::fprintf(stderr, "pipewire_camera: cannot connect: %s\n", spa_strerror(res));
         return 1;
     }
     pw_main_loop_run(cam.loop.get());
+    cam.stopping = true;
     pw_loop_destroy_source(cam.Loop(), cam.timer);
     cam.stream.reset();
     cam.loop.reset();
