@@ -167,7 +167,8 @@ struct Camera {
     Options options;
     std::vector<Frame> frames;
     std::size_t largest = 0;
-    // Before the stream, which gives its buffers back as it goes.
+    // Declared before the stream, so as to outlive it: the stream gives its
+    // buffers back as it goes.
     std::map<pw_buffer*, std::unique_ptr<SharedMemory>> memory;
     std::unique_ptr<pw_main_loop, LoopDeleter> loop;
     std::unique_ptr<pw_stream, StreamDeleter> stream;
@@ -179,8 +180,9 @@ struct Camera {
     pw_loop* Loop() const { return pw_main_loop_get_loop(loop.get()); }
 
     void Tick(bool on) {
+        const long period = on ? 1000000000L / options.fps : 0;
         timespec first{0, on ? 1 : 0};
-        timespec every{0, on ? long(1000000000 / options.fps) : 0};
+        timespec every{period / 1000000000L, period % 1000000000L};
         pw_loop_update_timer(Loop(), timer, &first, &every, false);
     }
 
