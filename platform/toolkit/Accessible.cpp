@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "Dialog.h"
 #include "DialogTemplate.h"
 #include "Host.h"
 #include "Window.h"
@@ -64,12 +63,9 @@ public:
     // frame (what Qt calls a window); an owned one a dialog.
     QAccessible::Role role() const override {
         auto* host = static_cast<WindowHost*>(widget());
-        const auto* dialog = dynamic_cast<const Dialog*>(host->Owner());
-        const DialogTemplate* t = dialog ? dialog->Template() : nullptr;
-        if ((t && (t->exStyle & WS_EX_APPWINDOW)) || !host->parentWidget()) {
-            return QAccessible::Window;
-        }
-        return t ? QAccessible::Dialog : QAccessible::Window;
+        const Window* owner = host->Owner();
+        return owner && owner->IsDialogBox() && host->parentWidget() ? QAccessible::Dialog
+                                                                     : QAccessible::Window;
     }
 
     int childCount() const override { return int(WindowChildren(widget()).size()); }

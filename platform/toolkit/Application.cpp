@@ -1,23 +1,14 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QScreen>
-#include <QStyle>
+#include <QPalette>
 #include <QStyleFactory>
-#include <algorithm>
 #include <cstdio>
 
 #include "Accessible.h"
 #include "FocusRing.h"
-#include "Host.h"
+#include "InputHook.h"
 #include "Resources.h"
-#include "Window.h"
 
 namespace platform {
 
@@ -28,167 +19,6 @@ ColorRef g_dialogBackground = Rgb(240, 240, 240);
 ColorRef g_dialogText = Rgb(0, 0, 0);
 int g_exitStatus = 0;
 CommandLineInfo g_commandLineInfo;
-
-// Virtual-key codes of the keys the message records carry.
-WPARAM VirtualKey(const QKeyEvent* e) {
-    int key = e->key();
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return WPARAM('A' + (key - Qt::Key_A));
-    }
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        return WPARAM('0' + (key - Qt::Key_0));
-    }
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
-        return WPARAM(0x70 + (key - Qt::Key_F1));
-    }
-    switch (key) {
-        case Qt::Key_Backspace:
-            return 0x08;
-        case Qt::Key_Tab:
-            return 0x09;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 0x0D;
-        case Qt::Key_Shift:
-            return 0x10;
-        case Qt::Key_Control:
-            return 0x11;
-        case Qt::Key_Alt:
-            return 0x12;
-        case Qt::Key_Escape:
-            return 0x1B;
-        case Qt::Key_Space:
-            return 0x20;
-        case Qt::Key_Left:
-            return 0x25;
-        case Qt::Key_Up:
-            return 0x26;
-        case Qt::Key_Right:
-            return 0x27;
-        case Qt::Key_Down:
-            return 0x28;
-        case Qt::Key_Delete:
-            return 0x2E;
-        case Qt::Key_Menu:
-            return 0x5D;
-        default:
-            return WPARAM(key & 0xFF);
-    }
-}
-
-LPARAM PackPoint(QPointF p) {
-    auto x = std::uint16_t(std::int16_t(p.x()));
-    auto y = std::uint16_t(std::int16_t(p.y()));
-    return LPARAM(x | (std::uint32_t(y) << 16));
-}
-
-UINT ButtonMessage(Qt::MouseButton button, bool down, bool nonClient) {
-    switch (button) {
-        case Qt::LeftButton:
-            return nonClient ? (down ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP)
-                             : (down ? WM_LBUTTONDOWN : WM_LBUTTONUP);
-        case Qt::RightButton:
-            return nonClient ? (down ? WM_NCRBUTTONDOWN : WM_NCRBUTTONUP)
-                             : (down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
-        case Qt::MiddleButton:
-            return nonClient ? (down ? WM_NCMBUTTONDOWN : WM_NCMBUTTONUP)
-                             : (down ? WM_MBUTTONDOWN : WM_MBUTTONUP);
-        default:
-            return WM_NULL;
-    }
-}
-
-// Turns the input events of every widget into message records for the
-// pre-dispatch hook, which may drop them before any widget sees them.
-class MessageHook : public QObject {
-public:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!receiver->isWidgetType()) {
-            return false;
-        }
-        // The context menu that Qt makes of a right-button press goes with the press.
-        if (event->type() == QEvent::ContextMenu) {
-            auto* menu = static_cast<QContextMenuEvent*>(event);
-            const bool drop = dropContextMenu_ && menu->reason() == QContextMenuEvent::Mouse;
-            dropContextMenu_ = false;
-            return drop;
-        }
-        Msg msg;
-        if (!Translate(static_cast<QWidget*>(receiver), event, &msg)) {
-            return false;
-        }
-        // An event that Qt passes on to a parent widget is still one message.
-        auto* input = static_cast<QInputEvent*>(event);
-        if (input == last_ && input->timestamp() == lastTime_ && event->type() == lastType_) {
-            return false;
-        }
-        last_ = input;
-        lastTime_ = input->timestamp();
-        lastType_ = event->type();
-        const UINT message = msg.message;
-        InputDelivery delivery(static_cast<QWidget*>(receiver)->window());
-        const bool dropped = PreDispatchMessage(&msg);
-        if (message == WM_RBUTTONDOWN) {
-            dropContextMenu_ = dropped;
-        }
-        return dropped;
-    }
-
-private:
-    static bool Translate(QWidget* widget, QEvent* event, Msg* msg) {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease: {
-                auto* e = static_cast<QKeyEvent*>(event);
-                bool down = event->type() == QEvent::KeyPress;
-                bool system = (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_F10 ||
-                              e->key() == Qt::Key_Alt;
-                msg->message =
-                    system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-                msg->wParam = VirtualKey(e);
-                msg->lParam = e->isAutoRepeat() ? (LPARAM(1) << 30) : 0;
-                break;
-            }
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseButtonRelease:
-            case QEvent::NonClientAreaMouseButtonPress:
-            case QEvent::NonClientAreaMouseButtonDblClick:
-            case QEvent::NonClientAreaMouseButtonRelease: {
-                auto* e = static_cast<QMouseEvent*>(event);
-                bool nonClient = event->type() == QEvent::NonClientAreaMouseButtonPress ||
-                                 event->type() == QEvent::NonClientAreaMouseButtonDblClick ||
-                                 event->type() == QEvent::NonClientAreaMouseButtonRelease;
-                bool down = event->type() != QEvent::MouseButtonRelease &&
-                            event->type() != QEvent::NonClientAreaMouseButtonRelease;
-                msg->message = ButtonMessage(e->button(), down, nonClient);
-                msg->lParam = PackPoint(e->position());
-                if (msg->message == WM_NULL) {
-                    return false;
-                }
-                break;
-            }
-            case QEvent::MouseMove:
-            case QEvent::NonClientAreaMouseMove: {
-                auto* e = static_cast<QMouseEvent*>(event);
-                msg->message = event->type() == QEvent::MouseMove ? WM_MOUSEMOVE : WM_NCMOUSEMOVE;
-                msg->lParam = PackPoint(e->position());
-                break;
-            }
-            default:
-                return false;
-        }
-        // Only for input: every event comes by here.
-        Window* window = WindowOfWidget(widget);
-        msg->hwnd = window ? window->GetSafeHwnd() : Hwnd();
-        return true;
-    }
-
-    const QInputEvent* last_ = nullptr;
-    quint64 lastTime_ = 0;
-    QEvent::Type lastType_ = QEvent::None;
-    bool dropContextMenu_ = false;
-};
 
 // Delivers posted messages: through the pre-dispatch hook, then sent.
 class PostedMessages : public QObject {
@@ -207,180 +37,6 @@ public:
         }
         return true;
     }
-};
-
-// Lines of a message break only at blanks and a few signs, so a long path
-// would run past the box. In a word too long for a line, an invisible break
-// opportunity goes after each folder separator and into every long run
-// without one.
-constexpr qsizetype kLongWord = 60;
-constexpr qsizetype kUnbrokenRun = 40;
-constexpr QChar kMayBreakHere = QChar(0x200B);  // zero width space
-
-QString BreakableWord(QStringView word) {
-    if (word.size() <= kLongWord) {
-        return word.toString();
-    }
-    QString result;
-    qsizetype run = 0;
-    for (const QChar c : word) {
-        if (++run > kUnbrokenRun) {
-            result += kMayBreakHere;
-            run = 1;
-        }
-        result += c;
-        if (c == u'\\' || c == u'/') {
-            result += kMayBreakHere;
-            run = 0;
-        }
-    }
-    return result;
-}
-
-QString BreakableText(const QString& text) {
-    QString result;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i].isSpace()) {
-            result += BreakableWord(QStringView(text).mid(start, i - start));
-            if (i < text.size()) {
-                result += text[i];
-            }
-            start = i + 1;
-        }
-    }
-    return result;
-}
-
-// A message taller than the screen would hide its button: the box shortens
-// what it shows, keeping the ends, where a name's folder, its file and the
-// sentence's reason are. The longest words lose their middles first (a long
-// path, a long run without blanks), down to a few characters each; if that is
-// not enough, the text as a whole loses its middle.
-constexpr qsizetype kShortestWord = 16;
-constexpr QChar kLeftOut = QChar(0x2026);  // horizontal ellipsis
-
-QString ElidedMiddle(QStringView text, qsizetype keep) {
-    if (text.size() <= keep) {
-        return text.toString();
-    }
-    qsizetype head = (keep + 1) / 2;
-    qsizetype tail = text.size() - (keep - head);
-    // A character made of two code units stays whole, on either side.
-    if (head > 0 && text[head - 1].isHighSurrogate()) {
-        --head;
-    }
-    if (tail < text.size() && text[tail].isLowSurrogate()) {
-        ++tail;
-    }
-    return text.left(head).toString() + kLeftOut + text.mid(tail).toString();
-}
-
-QString WithWordsAtMost(const QString& text, qsizetype longest) {
-    QString result;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i].isSpace()) {
-            result += ElidedMiddle(QStringView(text).mid(start, i - start), longest);
-            if (i < text.size()) {
-                result += text[i];
-            }
-            start = i + 1;
-        }
-    }
-    return result;
-}
-
-qsizetype LongestWord(const QString& text) {
-    qsizetype longest = 0;
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        longest = std::max(longest, run);
-    }
-    return longest;
-}
-
-// The largest n in [low, high] for which fits(n) holds, fits being true for
-// all n up to some point; low when none does.
-template <typename Fits>
-qsizetype LargestFitting(qsizetype low, qsizetype high, Fits fits) {
-    while (low < high) {
-        const qsizetype mid = low + (high - low + 1) / 2;
-        if (fits(mid)) {
-            low = mid;
-        } else {
-            high = mid - 1;
-        }
-    }
-    return low;
-}
-
-class MessageBoxOnScreen : public QMessageBox {
-public:
-    MessageBoxOnScreen(QWidget* parent, QString text)
-        : QMessageBox(parent), text_(std::move(text)) {
-        // A file name is shown as it is, never read as markup.
-        setTextFormat(Qt::PlainText);
-        setText(BreakableText(text_));
-    }
-
-protected:
-    // The box takes its size as it is shown; it is fitted then, before it
-    // reaches the screen.
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (!on) {
-            return;
-        }
-        // The window manager's title bar comes on top of the box.
-        const int room = on->availableGeometry().height() -
-                         style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-        const auto fits = [&](const QString& shown) {
-            setText(BreakableText(shown));  // sizes the box anew while it is visible
-            return height() <= room;
-        };
-        if (height() <= room) {
-            return;
-        }
-        const qsizetype longest = LongestWord(text_);
-        const qsizetype words =
-            LargestFitting(std::min(kShortestWord, longest), longest,
-                           [&](qsizetype n) { return fits(WithWordsAtMost(text_, n)); });
-        const QString shorter = WithWordsAtMost(text_, words);
-        if (fits(shorter)) {
-            return;
-        }
-        const qsizetype keep = LargestFitting(
-            0, shorter.size(), [&](qsizetype n) { return fits(ElidedMiddle(shorter, n)); });
-        fits(ElidedMiddle(shorter, keep));
-    }
-
-private:
-    QString text_;
-};
-
-// Ctrl+C on a message box copies its text as it was given, without the marks
-// that let it break.
-class CopiesPlainText : public QObject {
-public:
-    CopiesPlainText(QWidget* box, QString text) : box_(box), text_(std::move(text)) {
-        box_->installEventFilter(this);
-    }
-    ~CopiesPlainText() override { box_->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            QGuiApplication::clipboard()->setText(text_);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QWidget* box_;
-    QString text_;
 };
 
 PostedMessages& Poster() {
@@ -473,36 +129,12 @@ void PostMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                                 new PostedMessages::Event({hwnd, message, wParam, lParam}));
 }
 
-void InstallMessageHook() {
-    static MessageHook hook;
-    static bool installed = false;
-    if (!installed && qApp) {
-        qApp->installEventFilter(&hook);
-        installed = true;
-    }
-}
-
 void PrepareToolkit() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
     ShowKeyboardFocus();
     InstallMessageHook();
     InstallAccessibility();
-}
-
-int MessageBox(Window* owner, std::string_view text, std::string_view caption, UINT) {
-    QWidget* parent = owner && IsWindow(owner->GetSafeHwnd()) ? owner->Widget() : nullptr;
-    const QString plain = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    MessageBoxOnScreen box(parent, plain);
-    box.setIcon(QMessageBox::NoIcon);
-    CopiesPlainText copies(&box, plain);
-    std::string title = caption.empty() && g_app ? g_app->AppName() : std::string(caption);
-    box.setWindowTitle(QString::fromStdString(title));
-    box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, no stock picture
-    box.setPalette(Application::DialogPalette(box.palette()));
-    box.exec();
-    return int(IDOK);
 }
 
 int RunApplication(int argc, char** argv) {

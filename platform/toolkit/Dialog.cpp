@@ -287,6 +287,10 @@ void Dialog::RaiseCancel() {
     SendMessage(WM_COMMAND, IDCANCEL, 0);
 }
 
+bool Dialog::IsDialogBox() const {
+    return template_ && !(template_->exStyle & WS_EX_APPWINDOW);
+}
+
 bool Dialog::OnPlainKey(int key) {
     switch (key) {
         case Qt::Key_Escape:

@@ -66,6 +66,9 @@ public:
     // Called by the layer for the cancel and close keys and the close box.
     void RaiseCancel();
 
+    // Made from a template that does not ask for a place in the task bar.
+    bool IsDialogBox() const override;
+
 protected:
     virtual bool Init();  // the dialog initialisation; true: the toolkit sets the focus
     virtual void OnOK();
@@ -95,18 +98,5 @@ private:
     bool modal_ = false;
     std::optional<std::intptr_t> result_;
 };
-
-// Button check states.
-inline constexpr UINT BST_UNCHECKED = 0;
-inline constexpr UINT BST_CHECKED = 1;
-
-// Messages of the controls.
-inline constexpr UINT BM_GETCHECK = 0x00F0;
-inline constexpr UINT BM_SETCHECK = 0x00F1;
-inline constexpr UINT BM_CLICK = 0x00F5;
-inline constexpr UINT UDM_SETRANGE32 = WM_USER + 111;  // wParam lower, lParam upper
-inline constexpr UINT UDM_GETRANGE32 = WM_USER + 112;  // wParam, lParam: int* lower, upper
-inline constexpr UINT UDM_SETPOS32 = WM_USER + 113;
-inline constexpr UINT UDM_GETPOS32 = WM_USER + 114;
 
 }  // namespace platform

@@ -123,6 +123,11 @@ public:
     // Opens the window menu at the given screen position (the mouse's when null).
     void OpenSystemMenu(const Point* at = nullptr);
 
+    // A dialog box, not a window of its own in the task bar: screen readers
+    // present such a window as a dialog while something owns it. A plain
+    // window is none.
+    virtual bool IsDialogBox() const { return false; }
+
 protected:
     virtual const MessageMap* GetMessageMap() const;
     // Default processing of what no table handled.

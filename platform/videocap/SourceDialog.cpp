@@ -146,67 +146,83 @@ private:
         QLabel* value = nullptr;
     };
 
+    // One row a setting: a number is a slider with its value beside it, a
+    // switch a check box, a menu a list of its choices, an action a button.
+    // A check box and a button carry their own name; the others are labelled.
     void AddRow(QFormLayout* form, const Control& c) {
         Row row{c};
         const QString name = Text(c.name);
         switch (c.kind) {
-            case Control::Kind::Integer: {
-                auto* box = new QWidget;
-                auto* h = new QHBoxLayout(box);
-                h->setContentsMargins(0, 0, 0, 0);
-                auto* slider = new QSlider(Qt::Horizontal);
-                slider->setObjectName(name);
-                slider->setRange(c.minimum, c.maximum);
-                slider->setSingleStep(c.step);
-                slider->setPageStep(int(
-                    std::max<std::int64_t>(c.step, (std::int64_t(c.maximum) - c.minimum) / 10)));
-                auto* value = new QLabel;
-                value->setMinimumWidth(value->fontMetrics().horizontalAdvance("-00000"));
-                value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                h->addWidget(slider, 1);
-                h->addWidget(value);
-                connect(slider, &QSlider::valueChanged, this, [this, id = c.id, value](int v) {
-                    value->setNum(v);
-                    Change(id, v);
-                });
-                row.editor = slider;
-                row.value = value;
-                form->addRow(name, box);
+            case Control::Kind::Integer:
+                form->addRow(name, NumberEditor(c, &row));
                 break;
-            }
-            case Control::Kind::Boolean: {
-                auto* check = new QCheckBox(name);
-                check->setObjectName(name);
-                connect(check, &QCheckBox::toggled, this,
-                        [this, id = c.id](bool on) { Change(id, on ? 1 : 0); });
-                row.editor = check;
-                form->addRow(QString(), check);
+            case Control::Kind::Boolean:
+                row.editor = SwitchEditor(c);
+                form->addRow(QString(), row.editor);
                 break;
-            }
-            case Control::Kind::Menu: {
-                auto* combo = new QComboBox;
-                combo->setObjectName(name);
-                for (const auto& [v, text] : c.items) {
-                    combo->addItem(Text(text), v);
-                }
-                connect(combo, &QComboBox::activated, this, [this, id = c.id, combo](int index) {
-                    Change(id, combo->itemData(index).toInt());
-                });
-                row.editor = combo;
-                form->addRow(name, combo);
+            case Control::Kind::Menu:
+                row.editor = MenuEditor(c);
+                form->addRow(name, row.editor);
                 break;
-            }
-            case Control::Kind::Button: {
-                auto* button = new QPushButton(name);
-                button->setObjectName(name);
-                button->setAutoDefault(false);
-                connect(button, &QPushButton::clicked, this, [this, id = c.id] { Change(id, 1); });
-                row.editor = button;
-                form->addRow(QString(), button);
+            case Control::Kind::Button:
+                row.editor = ActionButton(c);
+                form->addRow(QString(), row.editor);
                 break;
-            }
         }
         rows_.push_back(row);
+    }
+
+    // The slider and the value it shows, in one widget for the form.
+    QWidget* NumberEditor(const Control& c, Row* row) {
+        auto* box = new QWidget;
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* slider = new QSlider(Qt::Horizontal);
+        slider->setObjectName(Text(c.name));
+        slider->setRange(c.minimum, c.maximum);
+        slider->setSingleStep(c.step);
+        slider->setPageStep(
+            int(std::max<std::int64_t>(c.step, (std::int64_t(c.maximum) - c.minimum) / 10)));
+        auto* value = new QLabel;
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance("-00000"));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        h->addWidget(slider, 1);
+        h->addWidget(value);
+        connect(slider, &QSlider::valueChanged, this, [this, id = c.id, value](int v) {
+            value->setNum(v);
+            Change(id, v);
+        });
+        row->editor = slider;
+        row->value = value;
+        return box;
+    }
+
+    QCheckBox* SwitchEditor(const Control& c) {
+        auto* check = new QCheckBox(Text(c.name));
+        check->setObjectName(Text(c.name));
+        connect(check, &QCheckBox::toggled, this,
+                [this, id = c.id](bool on) { Change(id, on ? 1 : 0); });
+        return check;
+    }
+
+    QComboBox* MenuEditor(const Control& c) {
+        auto* combo = new QComboBox;
+        combo->setObjectName(Text(c.name));
+        for (const auto& [v, text] : c.items) {
+            combo->addItem(Text(text), v);
+        }
+        connect(combo, &QComboBox::activated, this, [this, id = c.id, combo](int index) {
+            Change(id, combo->itemData(index).toInt());
+        });
+        return combo;
+    }
+
+    QPushButton* ActionButton(const Control& c) {
+        auto* button = new QPushButton(Text(c.name));
+        button->setObjectName(Text(c.name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, id = c.id] { Change(id, 1); });
+        return button;
     }
 
     void Change(std::uint32_t id, int value) {

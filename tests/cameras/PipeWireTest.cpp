@@ -2,7 +2,7 @@
 // starts with a session bus, udev, PipeWire and WirePlumber: vivid (a V4L2
 // device PipeWire offers as well) listed once and streamed through PipeWire,
 // shared with a second program; cameras that PipeWire alone offers
-// (pipewiresink sources, raw and Motion-JPEG) shown, snapped and recorded;
+// (pipewire_camera nodes, raw and Motion-JPEG) shown, snapped and recorded;
 // a desktop camera going and coming back, vivid held directly by another
 // program, and PipeWire stopping, while live; the choice kept for the next run. Elsewhere
 // these tests skip. They run in order.
@@ -95,31 +95,13 @@ bool Moving() {
     return QTest::qWaitFor([&] { return d && d->Counts().sent >= before + 10; }, kSlowMs);
 }
 
-// A camera PipeWire alone offers: a pipewiresink published as a camera node.
+// A camera PipeWire alone offers: a camera node of pipewire_camera.
 struct DesktopCamera {
     QProcess source;
     void Start(const QString& name, const QString& description, bool jpeg) {
-        QStringList args{"-q",
-                         "videotestsrc",
-                         "is-live=true",
-                         "pattern=ball",
-                         "!",
-                         "video/x-raw,format=YUY2,width=320,height=240,framerate=30/1"};
-        if (jpeg) {
-            args << "!"
-                 << "jpegenc"
-                 << "quality=80";
-        }
-        // gst-launch joins its arguments and parses them: the quotes are its own.
-        args << "!"
-             << "pipewiresink"
-             << "mode=provide"
-             << QString(
-                    "stream-properties=\"props,media.class=Video/Source,node.name=%1,"
-                    "node.description=(string)\\\"%2\\\"\"")
-                    .arg(name, description);
         source.setProcessChannelMode(QProcess::ForwardedChannels);
-        source.start("gst-launch-1.0", args);
+        source.start(VISTREL_PIPEWIRE_CAMERA,
+                     {name, description, jpeg ? "mjpg" : "yuy2", "320x240@30"});
         ASSERT_TRUE(source.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -265,19 +247,8 @@ TEST_F(PipeWire, ACameraOnlyPipeWireOffers) {
         const QImage frame = DriverAt(0)->Grab().Image();
         EXPECT_EQ(frame.size(), QSize(320, 240));
         EXPECT_EQ(DriverAt(0)->FramesEncoded(), c.jpeg);
-        // The movie needs a camera that goes on sending. PipeWire 0.3.65's
-        // pipewiresink gives none of its buffers back once it has copied a
-        // frame that was not its own into one (a JPEG encoder's never is),
-        // so that sender stops after a frame or two: no camera of ours.
-        const bool sending =
-            QTest::qWaitFor([] { return DriverAt(0)->Counts().sent >= 10; }, kSlowMs);
-        if (!sending && c.jpeg) {
-            const auto sent = DriverAt(0)->Counts().sent;
-            SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
-            GTEST_SKIP() << "the Motion-JPEG test sender stopped after " << sent
-                         << " frames (pipewiresink keeps its buffers)";
-        }
-        ASSERT_TRUE(sending) << "the camera stopped sending";
+        ASSERT_TRUE(QTest::qWaitFor([] { return DriverAt(0)->Counts().sent >= 10; }, kSlowMs))
+            << "the camera stopped sending";
 
         CAPTUREPARMS parms;
         SendMessage(cap, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
