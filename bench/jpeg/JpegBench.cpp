@@ -1,12 +1,16 @@
 // What a Motion-JPEG frame costs the live picture: decoded whole and made
 // smaller (as every shown frame was), beside decoded in the decoder's smaller
-// size that still covers the picture and made smaller from that; and what a
+// size that still covers the picture and made smaller from that (DecodedSmall),
+// and that size decoded to planes with colours made only of the pixels shown
+// (DecodedShown, what the picture does now; frames in 4:4:4 as the camera VM
+// sends them, and 4:2:2 and 4:2:0 as cameras more often do); and what a
 // frame decoded whole when its pixels are read (a snapshot saved or pasted)
 // costs once. Frames of the colour bars at 1920x1080 and 1280x720, encoded as
 // the camera VM encodes them; the picture is 360x274. Wall time: the whole
 // decoder runs on a thread of its own. Before the runs, how far the picture
-// made either way lies apart (mean difference per colour channel, in levels
-// of 255) and from the frame made smaller smoothly.
+// from the planes lies from the one decoded to RGB and stretched (mean and
+// largest difference per colour channel, in levels of 255), and how far the
+// picture made either way lies apart from the frame made smaller smoothly.
 // Snapshot/...: what the program does when Snapshot freezes a frame (puts it
 // on the clipboard for other programs, paints it at the picture's size),
 // for the frame as it was (decoded whole) and as it is now (undecoded, with
@@ -19,6 +23,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,12 +44,14 @@ namespace {
 
 const QSize kShown(360, 274);
 
-// One JPEG frame of the colour bars, as the camera VM makes them.
-gst::Sample Frame(int width, int height) {
+// One JPEG frame of the colour bars, as the camera VM makes them (4:4:4), or
+// in the raw format given (Y42B for 4:2:2, I420 for 4:2:0, as cameras more
+// often send).
+gst::Sample Frame(int width, int height, const char* format = nullptr) {
     gst_init_check(nullptr, nullptr, nullptr);
     const std::string description =
         "videotestsrc num-buffers=1 pattern=smpte ! video/x-raw,width=" + std::to_string(width) +
-        ",height=" + std::to_string(height) +
+        ",height=" + std::to_string(height) + (format ? std::string(",format=") + format : "") +
         ",framerate=30/1 ! jpegenc quality=80 ! appsink name=out";
     gst::Element pipeline = gst::Sink(gst_parse_launch(description.c_str(), nullptr));
     gst::Element sink = gst::Element::Adopt(gst_bin_get_by_name(GST_BIN(pipeline.get()), "out"));
@@ -70,10 +77,22 @@ struct Bytes {
     Bytes& operator=(const Bytes&) = delete;
 };
 
-const Bytes& FrameOf(int width) {
+// Subsampling 444 (the default), 422 or 420.
+const Bytes& FrameOf(int width, int subsampling = 444) {
     static const Bytes hd(Frame(1920, 1080));
     static const Bytes sd(Frame(1280, 720));
-    return width == 1920 ? hd : sd;
+    static const Bytes hd422(Frame(1920, 1080, "Y42B"));
+    static const Bytes sd422(Frame(1280, 720, "Y42B"));
+    static const Bytes hd420(Frame(1920, 1080, "I420"));
+    static const Bytes sd420(Frame(1280, 720, "I420"));
+    switch (subsampling) {
+        case 422:
+            return width == 1920 ? hd422 : sd422;
+        case 420:
+            return width == 1920 ? hd420 : sd420;
+        default:
+            return width == 1920 ? hd : sd;
+    }
 }
 
 QImage Small(platform::JpegDecoder& decoder, const Bytes& frame) {
@@ -83,17 +102,37 @@ QImage Small(platform::JpegDecoder& decoder, const Bytes& frame) {
         kShown);
 }
 
-double MeanDifference(const QImage& a, const QImage& b) {
+// The picture as it is shown now: from the planes, colours only where shown.
+QImage Shown(platform::JpegDecoder& decoder, const Bytes& frame) {
+    const QSize size = *decoder.Size(frame.map.data, frame.map.size);
+    return decoder.DecodeShown(frame.map.data, frame.map.size,
+                               platform::JpegDivisorCovering(size, kShown), kShown);
+}
+
+struct Difference {
+    double mean = 0;
+    int most = 0;
+};
+
+Difference Between(const QImage& a, const QImage& b) {
     double sum = 0;
+    int most = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
+            for (int e : {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))}) {
+                sum += e;
+                most = std::max(most, e);
+            }
         }
     }
-    return sum / (3.0 * a.width() * a.height());
+    return {sum / (3.0 * a.width() * a.height()), most};
+}
+
+double MeanDifference(const QImage& a, const QImage& b) {
+    return Between(a, b).mean;
 }
 
 void Today(benchmark::State& state) {
@@ -105,10 +144,18 @@ void Today(benchmark::State& state) {
 }
 
 void DecodedSmall(benchmark::State& state) {
-    const Bytes& frame = FrameOf(int(state.range(0)));
+    const Bytes& frame = FrameOf(int(state.range(0)), int(state.range(1)));
     platform::JpegDecoder decoder;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Small(decoder, frame));
+    }
+}
+
+void DecodedShown(benchmark::State& state) {
+    const Bytes& frame = FrameOf(int(state.range(0)), int(state.range(1)));
+    platform::JpegDecoder decoder;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Shown(decoder, frame));
     }
 }
 
@@ -165,17 +212,33 @@ void SnapshotNow(benchmark::State& state) {
 BENCHMARK(SnapshotBefore)->Arg(1920)->Arg(1280)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(SnapshotNow)->Arg(1920)->Arg(1280)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(Today)->Arg(1920)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DecodedSmall)->Arg(1920)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime();
+// {width, subsampling}
+void Frames(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{1920, 1280}, {444, 422, 420}})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(DecodedSmall)->Apply(Frames);
+BENCHMARK(DecodedShown)->Apply(Frames);
 BENCHMARK(WholeWhenRead)->Arg(1920)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ReportDifference() {
+    for (int width : {1920, 1280}) {
+        for (int subsampling : {444, 422, 420}) {
+            const Bytes& frame = FrameOf(width, subsampling);
+            platform::JpegDecoder decoder;
+            const Difference d = Between(Shown(decoder, frame), Small(decoder, frame));
+            std::fprintf(stderr,
+                         "%d wide, %d: picture from the planes vs decoded to RGB and stretched: "
+                         "mean %.3f, most %d levels\n",
+                         width, subsampling, d.mean, d.most);
+        }
+    }
     for (int width : {1920, 1280}) {
         const Bytes& frame = FrameOf(width);
         WholeDecoder whole;
         platform::JpegDecoder decoder;
         const QImage full = whole.Decode(frame.sample);
         const QImage today = platform::StretchedImage(full, kShown);
-        const QImage now = Small(decoder, frame);
+        const QImage now = Shown(decoder, frame);
         const QImage smooth = full.scaled(kShown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QSize size = full.size();
         std::fprintf(stderr,

@@ -2,7 +2,11 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -10,6 +14,97 @@ namespace {
 
 // The decoder's warning for data that ends before the picture does.
 constexpr const char* kCutShort = "Premature end of JPEG file";
+
+// The fast integer transform and plain upsampling: the stream's own decoder
+// uses that transform too, and a picture made smaller shows no difference.
+constexpr int kFlags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE;
+
+// JFIF's full-range YCbCr to RGB in the decoder's own fixed point, so that the
+// colours come out as the decoder's conversion gives them. What a pair of
+// chroma values adds to the luma of each channel is looked up at once: three
+// offsets biased by 256, ten bits each, so that every index into the clamping
+// table is positive. A pixel is then five loads and three table reads.
+struct YccToRgb {
+    static constexpr int kBits = 16;
+    static constexpr int kHalf = 1 << (kBits - 1);
+    static constexpr int kBias = 256;
+    static constexpr int Fixed(double x) { return int(x * (1 << kBits) + 0.5); }
+
+    std::vector<std::uint32_t> offsets;         // by Cb << 8 | Cr: red | green << 10 | blue << 20
+    std::array<std::uint8_t, 3 * 256> clamp{};  // a biased value clamped to 0..255
+
+    YccToRgb() : offsets(256 * 256) {
+        for (int cb = 0; cb < 256; ++cb) {
+            for (int cr = 0; cr < 256; ++cr) {
+                const int b = cb - 128;
+                const int r = cr - 128;
+                const int red = ((Fixed(1.40200) * r + kHalf) >> kBits) + kBias;
+                const int green =
+                    ((-Fixed(0.34414) * b - Fixed(0.71414) * r + kHalf) >> kBits) + kBias;
+                const int blue = ((Fixed(1.77200) * b + kHalf) >> kBits) + kBias;
+                offsets[std::size_t(cb << 8 | cr)] =
+                    std::uint32_t(red) | std::uint32_t(green) << 10 | std::uint32_t(blue) << 20;
+            }
+        }
+        for (int i = 0; i < 3 * 256; ++i) {
+            clamp[std::size_t(i)] = std::uint8_t(std::clamp(i - kBias, 0, 255));
+        }
+    }
+};
+
+const YccToRgb& Conversion() {
+    static const YccToRgb conversion;
+    return conversion;
+}
+
+struct Planes {
+    unsigned char* data[3];
+    int stride[3];
+};
+
+// The sampled pixels of a YCbCr picture whose chroma planes are 1 <<
+// `shiftX` narrower and 1 << `shiftY` lower than its luma. `columns` is room
+// for each shown column's luma and chroma column, one word each.
+template <int shiftX, int shiftY>
+void ColourSampled(const Planes& planes, const StretchSamples& samples,
+                   std::vector<unsigned>& columns, QImage& out) {
+    const YccToRgb& t = Conversion();
+    const std::size_t width = samples.columns.size();
+    columns.resize(width);
+    for (std::size_t i = 0; i < width; ++i) {
+        const auto column = unsigned(samples.columns[i]);
+        columns[i] = column | (column >> shiftX) << 16;
+    }
+    const std::uint32_t* offsets = t.offsets.data();
+    const std::uint8_t* clamp = t.clamp.data();
+    for (int y = 0; y < out.height(); ++y) {
+        const int row = samples.rows[std::size_t(y)];
+        const unsigned char* luma = planes.data[0] + std::ptrdiff_t(row) * planes.stride[0];
+        const unsigned char* cb = planes.data[1] + std::ptrdiff_t(row >> shiftY) * planes.stride[1];
+        const unsigned char* cr = planes.data[2] + std::ptrdiff_t(row >> shiftY) * planes.stride[2];
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (std::size_t x = 0; x < width; ++x) {
+            const unsigned at = columns[x];
+            const unsigned l = luma[at & 0xffff];
+            const std::uint32_t o = offsets[unsigned(cb[at >> 16]) << 8 | cr[at >> 16]];
+            line[x] = 0xff000000u | QRgb(clamp[l + (o & 0x3ff)]) << 16 |
+                      QRgb(clamp[l + (o >> 10 & 0x3ff)]) << 8 | clamp[l + (o >> 20)];
+        }
+    }
+}
+
+void GreySampled(const Planes& planes, const StretchSamples& samples, QImage& out) {
+    const std::size_t width = samples.columns.size();
+    for (int y = 0; y < out.height(); ++y) {
+        const unsigned char* luma =
+            planes.data[0] + std::ptrdiff_t(samples.rows[std::size_t(y)]) * planes.stride[0];
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (std::size_t x = 0; x < width; ++x) {
+            const QRgb l = luma[samples.columns[x]];
+            line[x] = 0xff000000u | l << 16 | l << 8 | l;
+        }
+    }
+}
 
 }  // namespace
 
@@ -28,23 +123,41 @@ void JpegDecoder::Renew() {
     handle_ = tjInitDecompress();
 }
 
-std::optional<QSize> JpegDecoder::Size(const unsigned char* data, std::size_t size) {
+std::optional<JpegDecoder::Header> JpegDecoder::ReadHeader(const unsigned char* data,
+                                                           std::size_t size) {
     int width = 0;
     int height = 0;
-    int subsampling = 0;
-    int colourspace = 0;
+    Header header;
     if (!handle_ || !data || size == 0) {
         return std::nullopt;
     }
     if (tjDecompressHeader3(handle_, data, static_cast<unsigned long>(size), &width, &height,
-                            &subsampling, &colourspace) != 0) {
+                            &header.subsampling, &header.colourspace) != 0) {
         Renew();
         return std::nullopt;
     }
     if (width <= 0 || height <= 0) {
         return std::nullopt;
     }
-    return QSize(width, height);
+    header.size = QSize(width, height);
+    return header;
+}
+
+std::optional<QSize> JpegDecoder::Size(const unsigned char* data, std::size_t size) {
+    const std::optional<Header> header = ReadHeader(data, size);
+    return header ? std::optional<QSize>(header->size) : std::nullopt;
+}
+
+bool JpegDecoder::Finished(int result) {
+    if (result == 0) {
+        return true;
+    }
+    // Warnings leave a picture; one cut short is not whole. After a failure
+    // the decompressor can refuse good pictures: a new one goes on.
+    const bool complete = tjGetErrorCode(handle_) == TJERR_WARNING &&
+                          std::strstr(tjGetErrorStr2(handle_), kCutShort) == nullptr;
+    Renew();
+    return complete;
 }
 
 QImage JpegDecoder::Decode(const unsigned char* data, std::size_t size, int divisor) {
@@ -61,21 +174,80 @@ QImage JpegDecoder::Decode(const unsigned char* data, std::size_t size, int divi
     if (last_.isNull()) {
         return {};
     }
-    // The fast integer transform and plain upsampling: the stream's own decoder
-    // uses that transform too, and a picture made smaller shows no difference.
-    const int flags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE;
-    if (tjDecompress2(handle_, data, static_cast<unsigned long>(size), last_.bits(), scaled.width(),
-                      int(last_.bytesPerLine()), scaled.height(), TJPF_BGRX, flags) != 0) {
-        // Warnings leave a picture; one cut short is not whole. After a
-        // failure the decompressor can refuse good pictures: a new one goes on.
-        const bool complete = tjGetErrorCode(handle_) == TJERR_WARNING &&
-                              std::strstr(tjGetErrorStr2(handle_), kCutShort) == nullptr;
-        Renew();
-        if (!complete) {
-            return {};
-        }
+    if (!Finished(tjDecompress2(handle_, data, static_cast<unsigned long>(size), last_.bits(),
+                                scaled.width(), int(last_.bytesPerLine()), scaled.height(),
+                                TJPF_BGRX, kFlags))) {
+        return {};
     }
     return last_;
+}
+
+QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int divisor,
+                                QSize shown) {
+    const std::optional<Header> header = ReadHeader(data, size);
+    if (!header || shown.isEmpty() ||
+        (divisor != 1 && divisor != 2 && divisor != 4 && divisor != 8)) {
+        return {};
+    }
+    const bool grey = header->colourspace == TJCS_GRAY && header->subsampling == TJSAMP_GRAY;
+    // 4:2:0 at a smaller scale goes the plain way: there the decoder makes
+    // its chroma as fine as the luma by a larger transform, where the planes
+    // would keep it at half the resolution, which shows along sharp edges of
+    // colour.
+    const bool colour = header->colourspace == TJCS_YCbCr &&
+                        (header->subsampling == TJSAMP_444 || header->subsampling == TJSAMP_422 ||
+                         (header->subsampling == TJSAMP_420 && divisor == 1));
+    const QSize scaled = JpegScaledSize(header->size, divisor);
+    if ((grey || colour) && (scaled != sampledFrom_ || shown != sampledTo_)) {
+        sampledFrom_ = scaled;
+        sampledTo_ = shown;
+        samples_ = StretchSamplesFor(scaled, shown);
+    }
+    if ((!grey && !colour) || samples_.columns.empty()) {
+        return StretchedImage(Decode(data, size, divisor), shown);
+    }
+    Planes planes{};
+    std::size_t total = 0;
+    std::size_t offsets[3] = {};
+    const int count = grey ? 1 : 3;
+    for (int i = 0; i < count; ++i) {
+        planes.stride[i] = tjPlaneWidth(i, scaled.width(), header->subsampling);
+        offsets[i] = total;
+        total += tjPlaneSizeYUV(i, scaled.width(), planes.stride[i], scaled.height(),
+                                header->subsampling);
+    }
+    planes_.resize(total);
+    for (int i = 0; i < count; ++i) {
+        planes.data[i] = planes_.data() + offsets[i];
+    }
+    // The smaller transforms have no fast kind.
+    const int flags = divisor == 1 ? kFlags : 0;
+    if (!Finished(tjDecompressToYUVPlanes(handle_, data, static_cast<unsigned long>(size),
+                                          planes.data, scaled.width(), planes.stride,
+                                          scaled.height(), flags))) {
+        return {};
+    }
+    if (shown_.size() != shown || !shown_.isDetached()) {
+        shown_ = QImage(shown, QImage::Format_RGB32);
+    }
+    if (shown_.isNull()) {
+        return {};
+    }
+    switch (header->subsampling) {
+        case TJSAMP_444:
+            ColourSampled<0, 0>(planes, samples_, columns_, shown_);
+            break;
+        case TJSAMP_422:
+            ColourSampled<1, 0>(planes, samples_, columns_, shown_);
+            break;
+        case TJSAMP_420:
+            ColourSampled<1, 1>(planes, samples_, columns_, shown_);
+            break;
+        default:
+            GreySampled(planes, samples_, shown_);
+            break;
+    }
+    return shown_;
 }
 
 int JpegDivisorCovering(QSize size, QSize shown) {

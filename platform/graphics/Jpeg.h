@@ -10,6 +10,9 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "Stretch.h"
 
 namespace platform {
 
@@ -29,11 +32,33 @@ public:
     // damaged, or cut short (the decoder would fill the rest with grey).
     QImage Decode(const unsigned char* data, std::size_t size, int divisor);
 
+    // The picture at 1/`divisor` of its size stretched to `shown`, as
+    // StretchedImage(Decode(data, size, divisor), shown) gives it but with
+    // only the pixels that stretch keeps made into colours: the decoder's own
+    // colour conversion and chroma upsampling of the whole picture are left
+    // out. The same pixels: 4:4:4, 4:2:2 and grey pictures, and 4:2:0 ones at
+    // full size, are made so; others go the plain way. A null image where
+    // Decode gives one.
+    QImage DecodeShown(const unsigned char* data, std::size_t size, int divisor, QSize shown);
+
 private:
+    struct Header {
+        QSize size;
+        int subsampling = 0;
+        int colourspace = 0;
+    };
+    std::optional<Header> ReadHeader(const unsigned char* data, std::size_t size);
+    // Whether a decode that returned `result` left a whole picture.
+    bool Finished(int result);
     void Renew();
 
     void* handle_;  // the library's decompressor
     QImage last_;   // the last picture decoded
+    QImage shown_;  // the last picture decoded as shown
+    std::vector<unsigned char> planes_;
+    std::vector<unsigned> columns_;  // each shown column: its luma column, its chroma one << 16
+    QSize sampledFrom_, sampledTo_;
+    StretchSamples samples_;  // of the last stretch from sampledFrom_ to sampledTo_
 };
 
 // The largest divisor the decoder offers (8, 4, 2, else 1) that still gives a

@@ -51,6 +51,49 @@ QImage StretchedImage(const QImage& image, QSize size) {
     return stretched;
 }
 
+StretchSamples StretchSamplesFor(QSize source, QSize size) {
+    // Each pixel of a picture names its own place; its stretch then tells
+    // which places it took, whatever way the painter samples.
+    constexpr int kBits = 12;
+    constexpr int kMost = 1 << kBits;
+    if (source.isEmpty() || size.isEmpty() || source.width() > kMost || source.height() > kMost) {
+        return {};
+    }
+    QImage places(source, QImage::Format_RGB32);
+    if (places.isNull()) {
+        return {};
+    }
+    for (int y = 0; y < source.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(places.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            line[x] = 0xff000000u | QRgb(y) << kBits | QRgb(x);
+        }
+    }
+    const QImage taken = StretchedImage(places, size);
+    if (taken.isNull()) {
+        return {};
+    }
+    constexpr QRgb kPlace = (1u << 2 * kBits) - 1;
+    constexpr QRgb kColumn = kMost - 1;
+    StretchSamples samples;
+    const auto* first = reinterpret_cast<const QRgb*>(taken.constScanLine(0));
+    for (int x = 0; x < size.width(); ++x) {
+        samples.columns.push_back(int(first[x] & kColumn));
+    }
+    for (int y = 0; y < size.height(); ++y) {
+        samples.rows.push_back(int((taken.pixel(0, y) & kPlace) >> kBits));
+    }
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(taken.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            if ((line[x] & kPlace) != (QRgb(samples.rows[y]) << kBits | QRgb(samples.columns[x]))) {
+                return {};
+            }
+        }
+    }
+    return samples;
+}
+
 namespace detail {
 
 void RecordStretch(QSize source, QSize shown) {

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,15 @@ QSize ShownSizeFor(QSize source);
 // it onto a context without scaling of its own: nearest-neighbour sampling, in
 // the RGB32 format. A null image for a null picture or an empty size.
 QImage StretchedImage(const QImage& image, QSize size);
+
+// Which column and row of a picture of `source` size each pixel of its
+// StretchedImage to `size` takes: pixel (x, y) is the source's (columns[x],
+// rows[y]). Empty for empty sizes, and for sizes whose stretch does not sample
+// columns and rows independently of each other or is too large to tell.
+struct StretchSamples {
+    std::vector<int> columns, rows;
+};
+StretchSamples StretchSamplesFor(QSize source, QSize size);
 
 namespace detail {
 // Written by DC::StretchBlt: an empty `shown` forgets the size.

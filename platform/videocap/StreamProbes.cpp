@@ -128,8 +128,8 @@ std::optional<JpegFrame> Decoded(JpegProbe& probe, GstBuffer* buffer) {
     const QSize shown = size ? ShownSizeFor(*size) : QSize();
     bool good = false;
     if (size && !shown.isEmpty()) {
-        const QImage small = decoder.Decode(map.data, map.size, JpegDivisorCovering(*size, shown));
-        frame.reduced = StretchedImage(small, shown);
+        frame.reduced =
+            decoder.DecodeShown(map.data, map.size, JpegDivisorCovering(*size, shown), shown);
         good = !frame.reduced.isNull();
     } else if (size) {
         // Shown at its size or larger (or not shown yet): the whole frame, as

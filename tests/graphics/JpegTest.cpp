@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <turbojpeg.h>
+
 #include <QBuffer>
 #include <QImageWriter>
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "platform/graphics/Jpeg.h"
+#include "platform/graphics/Stretch.h"
 
 using namespace platform;
 
@@ -32,6 +37,54 @@ QImage Halves(QSize size) {
         }
     }
     return image;
+}
+
+// The picture encoded with the chroma subsampling given (a TJSAMP_ value).
+QByteArray JpegOf(const QImage& image, int subsampling) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    tjhandle encoder = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    const int failed = tjCompress2(encoder, rgb.constBits(), rgb.width(), int(rgb.bytesPerLine()),
+                                   rgb.height(), TJPF_BGRX, &out, &size, subsampling, 80, 0);
+    QByteArray bytes =
+        failed ? QByteArray() : QByteArray(reinterpret_cast<char*>(out), qsizetype(size));
+    tjFree(out);
+    tjDestroy(encoder);
+    return bytes;
+}
+
+// What a camera might see: colour bars with sharp edges above, smooth
+// gradients of hue and brightness below.
+QImage Scene(QSize size) {
+    static const QRgb bars[] = {qRgb(235, 235, 235), qRgb(235, 235, 16), qRgb(16, 235, 235),
+                                qRgb(16, 235, 16),   qRgb(235, 16, 235), qRgb(235, 16, 16),
+                                qRgb(16, 16, 235),   qRgb(16, 16, 16)};
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y,
+                           y < size.height() / 2
+                               ? bars[x * 8 / size.width()]
+                               : qRgb(x * 255 / size.width(), y * 255 / size.height(),
+                                      255 - x * 255 / size.width()));
+        }
+    }
+    return image;
+}
+
+// The most two pictures of one size differ in a colour channel, in levels.
+int MostApart(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return most;
 }
 
 const unsigned char* Data(const QByteArray& bytes) {
@@ -78,6 +131,41 @@ TEST(Jpeg, DecodesAtEachScale) {
     EXPECT_TRUE(decoder.Decode(Data(bytes), std::size_t(bytes.size()), 3).isNull());
 }
 
+// The shown picture made from the decoder's planes, converting only the
+// pixels shown, is the whole scaled picture decoded to RGB and stretched, for
+// each subsampling and scale (some of them made the plain way).
+TEST(Jpeg, TheShownPictureFromPlanesIsTheStretchedDecode) {
+    const QSize picture(360, 274);
+    struct Case {
+        const char* what;
+        int subsampling;
+        QSize size, shown;
+    } cases[] = {
+        {"4:4:4", TJSAMP_444, {1280, 720}, picture},
+        {"4:2:2", TJSAMP_422, {1280, 720}, picture},
+        {"4:2:2 odd size", TJSAMP_422, {1279, 719}, picture},
+        {"4:2:2 at an eighth", TJSAMP_422, {3840, 2160}, {320, 240}},
+        {"4:2:0", TJSAMP_420, {1280, 720}, picture},
+        {"4:2:0 whole", TJSAMP_420, {640, 480}, picture},
+        {"grey", TJSAMP_GRAY, {1280, 720}, picture},
+        {"4:4:0", TJSAMP_440, {1280, 720}, picture},
+    };
+    JpegDecoder decoder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = JpegOf(Scene(c.size), c.subsampling);
+        ASSERT_FALSE(bytes.isEmpty());
+        const int divisor = JpegDivisorCovering(c.size, c.shown);
+        const QImage stretched = StretchedImage(
+            decoder.Decode(Data(bytes), std::size_t(bytes.size()), divisor), c.shown);
+        const QImage planes =
+            decoder.DecodeShown(Data(bytes), std::size_t(bytes.size()), divisor, c.shown);
+        ASSERT_EQ(planes.size(), c.shown);
+        ASSERT_EQ(planes.format(), QImage::Format_RGB32);
+        EXPECT_EQ(MostApart(planes, stretched), 0);
+    }
+}
+
 // Damaged data gives no picture, and the decoder goes on with the next one.
 TEST(Jpeg, RefusesWhatIsNotOneWholePicture) {
     const QByteArray good = JpegOf(Halves({320, 240}));
@@ -100,7 +188,13 @@ TEST(Jpeg, RefusesWhatIsNotOneWholePicture) {
     for (const auto& c : cases) {
         EXPECT_TRUE(decoder.Decode(Data(c.bytes), std::size_t(c.bytes.size()), 2).isNull())
             << c.what;
+        EXPECT_TRUE(
+            decoder.DecodeShown(Data(c.bytes), std::size_t(c.bytes.size()), 2, {100, 75}).isNull())
+            << c.what;
         EXPECT_FALSE(decoder.Decode(Data(good), std::size_t(good.size()), 2).isNull())
+            << "after " << c.what;
+        EXPECT_FALSE(
+            decoder.DecodeShown(Data(good), std::size_t(good.size()), 2, {100, 75}).isNull())
             << "after " << c.what;
     }
 }

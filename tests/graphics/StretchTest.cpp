@@ -77,6 +77,36 @@ TEST(Stretch, AReducedCopyDrawsTheSamePixelsAsTheStretch) {
     }
 }
 
+// The places a stretch samples are the ones the stretch itself takes.
+TEST(Stretch, SamplesNameThePixelsTheStretchTakes) {
+    const struct {
+        QSize source, size;
+    } cases[] = {
+        {{640, 360}, {360, 274}}, {{960, 540}, {360, 274}},
+        {{641, 479}, {100, 77}},  {{320, 240}, {640, 481}},  // made larger
+        {{1, 1}, {5, 3}},         {{4096, 2}, {3, 2}},
+    };
+    for (const auto& c : cases) {
+        const QImage source = Noise(c.source);
+        const QImage stretched = StretchedImage(source, c.size);
+        const StretchSamples samples = StretchSamplesFor(c.source, c.size);
+        ASSERT_EQ(samples.columns.size(), std::size_t(c.size.width()));
+        ASSERT_EQ(samples.rows.size(), std::size_t(c.size.height()));
+        QImage sampled(c.size, QImage::Format_RGB32);
+        for (int y = 0; y < c.size.height(); ++y) {
+            for (int x = 0; x < c.size.width(); ++x) {
+                sampled.setPixel(
+                    x, y,
+                    source.pixel(samples.columns[std::size_t(x)], samples.rows[std::size_t(y)]));
+            }
+        }
+        EXPECT_TRUE(sampled == stretched) << c.source.width() << "x" << c.source.height();
+    }
+    EXPECT_TRUE(StretchSamplesFor({}, {10, 10}).columns.empty());
+    EXPECT_TRUE(StretchSamplesFor({10, 10}, {0, 10}).columns.empty());
+    EXPECT_TRUE(StretchSamplesFor({4097, 10}, {10, 10}).columns.empty());
+}
+
 TEST(Stretch, TheCopyIsDrawnOnlyForAWholeStretchToItsSizeOnAPlainContext) {
     const QImage frame = Noise({64, 48});
     // A copy that is plainly not the picture shows where it was used.
