@@ -372,6 +372,8 @@ TEST_F(PipeWire, SourceDialogFollowsDesktopCameras) {
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return !items().contains("Camera while open"); }, kSlowMs));
             after = items();
+            // The format dialog comes next: closed as it opens.
+            testing_videocap::WhenModal([](QWidget*) {}, 200);
         });
         dlg.OnSettings();
         EXPECT_EQ(before, (QStringList{"vivid", "Test picture"}));
