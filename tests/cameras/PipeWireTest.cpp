@@ -386,6 +386,9 @@ TEST_F(PipeWire, SourceDialogFollowsDesktopCameras) {
 TEST_F(PipeWire, HeldDirectlyByAnotherProgramThenFree) {
     NewRun("");
     WithMainWindow([](CVistrelDlg& dlg) {
+        // The daemon lets the device go a moment after its last client.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return v4l2::Probe("/dev/video0") == v4l2::Availability::Ready; }, kSlowMs));
         QProcess other;
         other.start("v4l2-ctl", {"-d", "/dev/video0", "--stream-mmap", "--stream-count=1000000"});
         ASSERT_TRUE(QTest::qWaitFor(
