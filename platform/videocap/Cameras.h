@@ -5,6 +5,7 @@
 // cameras plugged in or pulled out are followed while the event loop runs.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,19 @@ void SetFirstDriverSource(std::string source);
 // Counts changes of the cameras present or chosen; a capture window waiting
 // for its camera tries again when it moves.
 std::uint64_t CamerasChanged();
+
+// Runs `changed` on the event loop after the cameras present may have changed
+// (a device plugged in or pulled out, a PipeWire camera coming or going), for
+// as long as it lives.
+class CamerasWatch {
+public:
+    explicit CamerasWatch(std::function<void()> changed);
+    ~CamerasWatch();
+    CamerasWatch(const CamerasWatch&) = delete;
+    CamerasWatch& operator=(const CamerasWatch&) = delete;
+
+private:
+    std::uint64_t id_;
+};
 
 }  // namespace platform::videocap

@@ -266,6 +266,7 @@ void Driver::Launch() {
         }
         *done = true;
     });
+    stalls_ = 0;
     WatchStall();
 }
 
@@ -292,15 +293,31 @@ void Driver::CheckStall() {
         stallSeen_ = sent;
         return;
     }
-    qCDebug(lcVideocap) << Name().c_str()
-                        << (sent == 0 ? "sent no frame: its device is held elsewhere"
-                                      : "stopped sending frames");
-    const Problem problem = sent == 0 ? Problem::Busy : Problem::Lost;
+    if (sent > 0) {
+        if (StillOffered()) {
+            // A camera that pauses is not lost: the picture waits for it.
+            ++stalls_;
+            qCDebug(lcVideocap) << Name().c_str() << "sends no frames for now: waited for";
+        } else {
+            CheckOffered();
+        }
+        return;
+    }
+    qCDebug(lcVideocap) << Name().c_str() << "sent no frame: its device is held elsewhere";
     Stop();
-    problem_ = problem;
+    problem_ = Problem::Busy;
     if (!CanOpen()) {
         qCDebug(lcVideocap) << Name().c_str() << "is gone";  // CanOpen said why
     }
+}
+
+void Driver::CheckOffered() {
+    if (!pipeline_ || StillOffered()) {
+        return;
+    }
+    qCDebug(lcVideocap) << Name().c_str() << "is no longer offered: its stream ends";
+    Stop();
+    problem_ = Problem::Lost;
 }
 
 void Driver::Stop() {

@@ -64,6 +64,9 @@ public:
     // Hands every connection counted here to `other` (the camera behind
     // driver 0 changed): this one stops, the other starts if it can.
     void MoveConnectionsTo(Driver& other);
+    // Stops a running stream whose source is no longer offered, as a camera
+    // pulled out (Lost); for when the cameras present may have changed.
+    void CheckOffered();
 
     // The newest frame as a 32-bit bitmap, waiting at most about one frame
     // period when none has come since the stream started; none when there is
@@ -78,6 +81,7 @@ public:
     struct FrameCounts {
         std::int64_t sent = 0;
         std::int64_t delivered = 0;
+        std::int64_t stalls = 0;  // pauses past the stall bound, waited for
     };
     FrameCounts Counts() const;
 
@@ -144,9 +148,13 @@ protected:
     virtual bool FramesHoldDevice(const VideoMode&) const { return false; }
     // How long the stream may go without a frame, in milliseconds (0: no
     // bound). A source that waits for its device without a word (pipewiresrc
-    // on a device another program holds) is stopped then: Busy when no frame
-    // ever came, Lost when frames stopped coming.
+    // on a device another program holds) is stopped then as Busy when no
+    // frame ever came. Frames that stop coming later are waited for, as on a
+    // device read directly, while StillOffered says the source is there.
     virtual int StallBoundMs() const { return 0; }
+    // Whether the source of the running stream is still offered (its PipeWire
+    // node still listed, say); a stream whose source went is Lost.
+    virtual bool StillOffered() { return true; }
     // Called before a stream is built.
     virtual void OnStarting() {}
     // The stream has stopped, whatever the reason; let go of element handles.
@@ -194,6 +202,7 @@ private:
     std::shared_ptr<std::atomic<bool>> starterDone_;
     std::unique_ptr<QTimer> stallWatch_;
     std::int64_t stallSeen_ = 0;  // frames sent at the last look
+    std::int64_t stalls_ = 0;     // of the running stream
     // Stands for the running stream: the branches attached to it hold it weakly.
     std::shared_ptr<const void> stream_;
     std::shared_ptr<StreamCounters> counters_;

@@ -80,7 +80,7 @@ Driver::FrameCounts Driver::Counts() const {
     if (!counters_) {
         return {};
     }
-    return {counters_->sent, counters_->delivered};
+    return {counters_->sent, counters_->delivered, stalls_};
 }
 
 QImage Driver::Wrap(gst::Sample sample) {

@@ -367,4 +367,11 @@ std::optional<PipeWireNode> PipeWireCameras::Named(const std::string& name) {
     return std::nullopt;
 }
 
+bool PipeWireCameras::Lists(const PipeWireNode& node) {
+    const std::vector<PipeWireNode> now = Nodes();
+    return std::any_of(now.begin(), now.end(), [&](const PipeWireNode& n) {
+        return n.name == node.name && (node.serial.empty() || n.serial == node.serial);
+    });
+}
+
 }  // namespace platform::videocap

@@ -56,6 +56,9 @@ public:
     std::optional<PipeWireNode> ForDevice(const std::string& path);
     // The node of that name.
     std::optional<PipeWireNode> Named(const std::string& name);
+    // Whether that very node is still listed: of its name and, when it had
+    // one, the same serial (a node of that name made again is another one).
+    bool Lists(const PipeWireNode& node);
 
 private:
     bool Reachable() const;

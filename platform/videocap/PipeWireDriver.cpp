@@ -6,7 +6,7 @@ namespace platform::videocap {
 
 namespace {
 
-// No frame for this long: the node's source is held elsewhere, or gone.
+// No first frame for this long: the node's source is held elsewhere.
 constexpr int kStallMs = 5000;
 
 }  // namespace
@@ -91,6 +91,10 @@ bool PipeWireDriver::FramesHoldDevice(const VideoMode& mode) const {
 
 int PipeWireDriver::StallBoundMs() const {
     return kStallMs;
+}
+
+bool PipeWireDriver::StillOffered() {
+    return pipewire_ && node_ && pipewire_->Lists(*node_);
 }
 
 }  // namespace platform::videocap

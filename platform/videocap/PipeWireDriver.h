@@ -33,6 +33,7 @@ protected:
     std::vector<gst::Element> MakeSource(const VideoMode& mode) override;
     bool FramesHoldDevice(const VideoMode& mode) const override;
     int StallBoundMs() const override;
+    bool StillOffered() override;
 
 private:
     std::optional<PipeWireNode> Find() const;

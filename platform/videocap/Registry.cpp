@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "Cameras.h"
@@ -22,6 +23,13 @@ bool g_gone = false;
 std::string& FirstSource() {
     static std::string source;
     return source;
+}
+
+// The CamerasWatch objects living, by number; kept apart from the registry,
+// which tests make afresh under them.
+std::map<std::uint64_t, std::function<void()>>& Watchers() {
+    static std::map<std::uint64_t, std::function<void()>> watchers;
+    return watchers;
 }
 
 class Registry {
@@ -237,6 +245,9 @@ private:
     void OnDevicesChanged() {
         Rescan();
         for (const auto& d : drivers_) {
+            // A stream through a PipeWire node that went is over, whether or
+            // not pipewiresrc says so.
+            d->CheckOffered();
             if (auto* v = dynamic_cast<V4l2Driver*>(d.get())) {
                 v->FollowPipeWire();
             }
@@ -253,6 +264,13 @@ private:
             }
         }
         ++changes_;
+        // A copy: a watcher may end another one (or itself) as it runs.
+        const auto watchers = Watchers();
+        for (const auto& [id, changed] : watchers) {
+            if (Watchers().count(id)) {
+                changed();
+            }
+        }
     }
 
     bool ready_ = false;
@@ -337,6 +355,17 @@ void ResetDrivers() {
 std::uint64_t CamerasChanged() {
     Registry* r = TheRegistry();
     return r ? r->Changes() : 0;
+}
+
+CamerasWatch::CamerasWatch(std::function<void()> changed) {
+    static std::uint64_t next = 0;
+    id_ = ++next;
+    Watchers().emplace(id_, std::move(changed));
+    TheRegistry();  // what tells of the changes runs from now on
+}
+
+CamerasWatch::~CamerasWatch() {
+    Watchers().erase(id_);
 }
 
 }  // namespace platform::videocap

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "Cameras.h"
-#include "DeviceWatch.h"
 #include "Dialogs.h"
 #include "Driver.h"
 #include "platform/toolkit/Application.h"
@@ -46,8 +45,8 @@ public:
             }
             FillCameras();
         });
-        // The list follows cameras plugged in and pulled out while it shows.
-        watch_ = std::make_unique<DeviceWatch>("/dev", [this] { FillCameras(); });
+        // The list follows cameras coming and going while it shows.
+        watch_ = std::make_unique<CamerasWatch>([this] { FillCameras(); });
 
         scroll_ = new QScrollArea;
         scroll_->setWidgetResizable(true);
@@ -271,7 +270,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QPushButton* reset_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
-    std::unique_ptr<DeviceWatch> watch_;
+    std::unique_ptr<CamerasWatch> watch_;
     std::vector<Row> rows_;
     bool refreshing_ = false;
 };

@@ -27,8 +27,8 @@ namespace {
 // environment meanwhile. A value the user set is kept.
 [[maybe_unused]] const bool kDrainOnStop = ::setenv("GST_V4L2_FORCE_DRAIN", "1", 0) == 0;
 
-// Frames through PipeWire: none for this long means the device is held
-// elsewhere, or the daemon has gone.
+// Through PipeWire, no first frame for this long means the device is held
+// elsewhere: the daemon waits for it without a word.
 constexpr int kPipeWireStallMs = 5000;
 
 // Whether a program other than this one and the camera service has the
@@ -111,6 +111,11 @@ void V4l2Driver::FollowPipeWire() {
 
 int V4l2Driver::StallBoundMs() const {
     return route_ ? kPipeWireStallMs : 0;
+}
+
+bool V4l2Driver::StillOffered() {
+    // Read directly, the device tells of its own end (the stream errors).
+    return !route_ || !pipewire_ || pipewire_->Lists(*route_);
 }
 
 std::vector<PixelFormat> V4l2Driver::Formats() {

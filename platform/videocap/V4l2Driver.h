@@ -41,6 +41,7 @@ protected:
     void OnStopped() override;
     void OnLastDisconnect() override;
     int StallBoundMs() const override;
+    bool StillOffered() override;
 
 private:
     // The PipeWire node the device streams through, looked up afresh while

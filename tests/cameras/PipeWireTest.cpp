@@ -3,13 +3,15 @@
 // device PipeWire offers as well) listed once and streamed through PipeWire,
 // shared with a second program; cameras that PipeWire alone offers
 // (pipewire_camera nodes, raw and Motion-JPEG) shown, snapped and recorded;
-// a desktop camera going and coming back, vivid held directly by another
+// a desktop camera stalling, going and coming back, the source dialog's list
+// following desktop cameras, vivid held directly by another
 // program, and PipeWire stopping, while live; the choice kept for the next run. Elsewhere
 // these tests skip. They run in order.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -276,10 +278,11 @@ TEST_F(PipeWire, ACameraOnlyPipeWireOffers) {
     }
 }
 
-// Its source going and coming back while live, as a camera pulled out and
-// plugged in. (vivid cannot be unloaded while PipeWire streams it: the daemon
-// keeps the device open, and its Disconnect leaves the daemon's handle.)
-TEST_F(PipeWire, ADesktopCameraGoneAndBackWhileLive) {
+// Its source pausing, then going and coming back while live, as a camera
+// that stalls, then is pulled out and plugged in. (vivid cannot be unloaded
+// while PipeWire streams it: the daemon keeps the device open, and its
+// Disconnect leaves the daemon's handle.)
+TEST_F(PipeWire, ADesktopCameraStallsGoesAndComesBackWhileLive) {
     auto camera = std::make_unique<DesktopCamera>();
     camera->Start("replug-cam", "Replugged camera", false);
     if (HasFatalFailure()) {
@@ -290,6 +293,17 @@ TEST_F(PipeWire, ADesktopCameraGoneAndBackWhileLive) {
     WithMainWindow([&](CVistrelDlg& dlg) {
         dlg.OnPreview();
         ASSERT_TRUE(WaitLive(dlg));
+        // Its node stays while the sender sleeps: a stall, waited for with
+        // the picture as it was.
+        ASSERT_EQ(::kill(pid_t(camera->source.processId()), SIGSTOP), 0);
+        EXPECT_TRUE(QTest::qWaitFor([] { return DriverAt(0)->Counts().stalls > 0; }, kSlowMs))
+            << "the stall was not seen";
+        EXPECT_TRUE(DriverAt(0)->Streaming());
+        EXPECT_EQ(dlg.m_strStatus, "");
+        ASSERT_EQ(::kill(pid_t(camera->source.processId()), SIGCONT), 0);
+        EXPECT_TRUE(Moving()) << "not moving again after the stall";
+        EXPECT_EQ(dlg.m_strStatus, "");
+        // Gone: its node leaves PipeWire's list.
         camera.reset();
         EXPECT_TRUE(WaitStatus(dlg, kLost));
         camera = std::make_unique<DesktopCamera>();
@@ -300,9 +314,52 @@ TEST_F(PipeWire, ADesktopCameraGoneAndBackWhileLive) {
     });
 }
 
+TEST_F(PipeWire, SourceDialogFollowsDesktopCameras) {
+    NewRun("");
+    WithMainWindow([](CVistrelDlg& dlg) {
+        dlg.OnPreview();
+        ASSERT_TRUE(WaitLive(dlg));
+        QStringList before, with, after;
+        testing_videocap::WhenModal([&](QWidget* source) {
+            auto* list = source->findChild<QComboBox*>("camera");
+            ASSERT_TRUE(list);
+            const auto items = [list] {
+                QStringList texts;
+                for (int i = 0; i < list->count(); ++i) {
+                    texts << list->itemText(i);
+                }
+                return texts;
+            };
+            before = items();
+            auto camera = std::make_unique<DesktopCamera>();
+            camera->Start("dialog-cam", "Camera while open", false);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return items().contains("Camera while open"); }, kSlowMs));
+            with = items();
+            camera.reset();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return !items().contains("Camera while open"); }, kSlowMs));
+            after = items();
+            // The format dialog comes next: closed as it opens.
+            testing_videocap::WhenModal([](QWidget*) {}, 200);
+        });
+        dlg.OnSettings();
+        EXPECT_EQ(before, (QStringList{"vivid", "Test picture"}));
+        EXPECT_EQ(with, (QStringList{"vivid", "Camera while open", "Test picture"}));
+        EXPECT_EQ(after, before);
+        dlg.OnStop();
+    });
+}
+
 TEST_F(PipeWire, HeldDirectlyByAnotherProgramThenFree) {
     NewRun("");
     WithMainWindow([](CVistrelDlg& dlg) {
+        // The daemon lets the device go a moment after its last client.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return v4l2::Probe("/dev/video0") == v4l2::Availability::Ready; }, kSlowMs));
         QProcess other;
         other.start("v4l2-ctl", {"-d", "/dev/video0", "--stream-mmap", "--stream-count=1000000"});
         ASSERT_TRUE(QTest::qWaitFor(

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <cstring>
 #include <random>
 
@@ -397,6 +398,62 @@ TEST(Driver, CountsConnectionsAndStopsWithTheLast) {
     EXPECT_FALSE(camera.Grab()) << "a stopped driver still hands out frames";
     camera.Disconnect();  // one too many changes nothing
     EXPECT_EQ(camera.Connections(), 0);
+}
+
+// A fed camera whose stream has a stall bound, as one through PipeWire has,
+// and whose source the test takes away. The bound is far longer than the
+// first frames take to come, even on a busy machine.
+class BoundedCamera : public FedJpegCamera {
+public:
+    bool offered = true;
+
+protected:
+    int StallBoundMs() const override { return 1000; }
+    bool StillOffered() override { return offered; }
+};
+
+TEST(Driver, APauseIsWaitedForWhileTheSourceIsOfferedAndNoFirstFrameIsBusy) {
+    const VideoMode mode{Fourcc('M', 'J', 'P', 'G'), 320, 240, {30, 1}};
+    const QByteArray jpeg = JpegOf(mode, "", "smpte");
+    ASSERT_FALSE(jpeg.isEmpty());
+    {
+        BoundedCamera camera;
+        ASSERT_TRUE(camera.Connect());
+        for (int i = 0; i < 3; ++i) {
+            camera.Send(jpeg);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return camera.Counts().sent == 3; }, 10000));
+        // Paused: looked at past the bound, still streaming, the frame kept.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return camera.Counts().stalls >= 1; }, 10000));
+        EXPECT_TRUE(camera.Streaming());
+        EXPECT_EQ(camera.LastProblem(), Driver::Problem::None);
+        EXPECT_TRUE(camera.Grab());
+        camera.Send(jpeg);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return camera.Counts().sent == 4; }, 10000));
+        // Its source gone: the next look ends the stream, as a camera pulled out.
+        camera.offered = false;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !camera.Streaming(); }, 10000));
+        EXPECT_EQ(camera.LastProblem(), Driver::Problem::Lost);
+        EXPECT_EQ(camera.Connections(), 1) << "the window still waits for it";
+    }
+    {
+        // Told of the change, a stream whose source went ends at once.
+        BoundedCamera camera;
+        ASSERT_TRUE(camera.Connect());
+        camera.CheckOffered();
+        EXPECT_TRUE(camera.Streaming());
+        camera.offered = false;
+        camera.CheckOffered();
+        EXPECT_FALSE(camera.Streaming());
+        EXPECT_EQ(camera.LastProblem(), Driver::Problem::Lost);
+    }
+    {
+        // Never a frame: the source waits for a device held elsewhere.
+        BoundedCamera camera;
+        ASSERT_TRUE(camera.Connect());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !camera.Streaming(); }, 10000));
+        EXPECT_EQ(camera.LastProblem(), Driver::Problem::Busy);
+    }
 }
 
 }  // namespace
