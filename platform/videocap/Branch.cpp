@@ -6,6 +6,20 @@
 
 namespace platform::videocap {
 
+namespace {
+
+// A branch takes the stream as it is. Linking it asks upstream to negotiate
+// again, and a source would then begin anew (pipewiresrc drops its connection
+// and every buffer it handed out), so the movie would start with a gap; the
+// request goes no further than the tee.
+GstPadProbeReturn KeepNegotiated(GstPad*, GstPadProbeInfo* info, gpointer) {
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    return event && GST_EVENT_TYPE(event) == GST_EVENT_RECONFIGURE ? GST_PAD_PROBE_DROP
+                                                                   : GST_PAD_PROBE_OK;
+}
+
+}  // namespace
+
 Branch::~Branch() {
     if (gate_) {
         gate_->RecordingEnds();
@@ -90,6 +104,10 @@ std::unique_ptr<Branch> Driver::AttachBranch(const GstAppSinkCallbacks& callback
         gate_->RecordingBegins();
     }
     branch->teePad_ = gst::Pad::Adopt(gst_element_request_pad_simple(tee, "src_%u"));
+    if (branch->teePad_) {
+        gst_pad_add_probe(branch->teePad_.get(), GST_PAD_PROBE_TYPE_EVENT_UPSTREAM, &KeepNegotiated,
+                          nullptr, nullptr);
+    }
     gst::Pad queuePad = gst::Pad::Adopt(gst_element_get_static_pad(branch->queue_.get(), "sink"));
     if (!branch->teePad_ ||
         gst_pad_link(branch->teePad_.get(), queuePad.get()) != GST_PAD_LINK_OK) {

@@ -273,6 +273,11 @@ struct Camera {
             return;
         }
         Tick(state == PW_STREAM_STATE_STREAMING);
+        if (state == PW_STREAM_STATE_STREAMING && old != PW_STREAM_STATE_STREAMING) {
+            // One line each time a consumer's stream (re)starts, for the tests.
+            std::printf("pipewire_camera: streaming\n");
+            std::fflush(stdout);
+        }
         if (state == PW_STREAM_STATE_ERROR ||
             (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED)) {
             std::fprintf(stderr, "pipewire_camera: the stream ended: %s\n",

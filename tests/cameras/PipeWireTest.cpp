@@ -100,8 +100,9 @@ bool Moving() {
 // A camera PipeWire alone offers: a camera node of pipewire_camera.
 struct DesktopCamera {
     QProcess source;
+    int streamed = 0;
     void Start(const QString& name, const QString& description, bool jpeg) {
-        source.setProcessChannelMode(QProcess::ForwardedChannels);
+        source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         source.start(VISTREL_PIPEWIRE_CAMERA,
                      {name, description, jpeg ? "mjpg" : "yuy2", "320x240@30"});
         ASSERT_TRUE(source.waitForStarted());
@@ -113,6 +114,12 @@ struct DesktopCamera {
             kSlowMs))
             << "the camera was not listed";
         ASSERT_NE(source.state(), QProcess::NotRunning) << "its source ended";
+    }
+    // How often its stream began: once, unless the consumer started anew.
+    int TimesStreamed() {
+        source.waitForReadyRead(0);
+        streamed += int(source.readAllStandardOutput().count("pipewire_camera: streaming"));
+        return streamed;
     }
     ~DesktopCamera() {
         source.kill();
@@ -261,7 +268,9 @@ TEST_F(PipeWire, ACameraOnlyPipeWireOffers) {
         SendMessage(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM("C:\\MyVideo.avi"));
         SendMessage(cap, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
         g_error.clear();
+        const int streamed = camera.TimesStreamed();
         EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 1) << g_error;
+        EXPECT_EQ(camera.TimesStreamed(), streamed) << "the stream began anew for the movie";
         SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
         const QByteArray probe =
             Output("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries",
