@@ -232,7 +232,7 @@ bool PipeWireCameras::Reachable() const {
 void PipeWireCameras::StartProvider() {
     GstDeviceProvider*& shared = SharedProvider();
     if (!shared) {
-        // A new object each time (device providers are not singletons).
+        // The factory may hand back the one it made before: kept here either way.
         GstDeviceProviderFactory* factory = gst_device_provider_factory_find(kProvider);
         shared = factory ? gst_device_provider_factory_get(factory) : nullptr;
         if (factory) {
