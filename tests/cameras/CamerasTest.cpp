@@ -46,6 +46,10 @@ using namespace platform;
 using testing_videocap::WhenModal;
 using videocap::DriverAt;
 
+// Generous: the VM runs under emulation, some 30 times slower than a desktop.
+// The time itself is measured in bench/cameras.
+extern const int kSlowMs = 30000;
+
 namespace {
 
 // What the tests replace goes to a trash of their own.
@@ -58,13 +62,8 @@ const bool kSetUp = ProgramSetUp([] {
 });
 
 const char* kNoCamera = "No camera found. Connect one, or choose Test picture in Settings.";
-const char* kBusy = "The camera is in use by another program.";
-const char* kLost = "The camera was disconnected.";
 const char* kUnsupported = "The camera sends a format Vistrel cannot show.";
 constexpr const char* kVividWebcam = "vivid n_devs=1 node_types=0x1 num_inputs=1 input_types=0";
-// Generous: the VM runs under emulation, some 30 times slower than a desktop.
-// The time itself is measured in bench/cameras.
-constexpr int kSlowMs = 30000;
 
 QString Out(const QString& name) {
     return qEnvironmentVariable("FRAMES") + "/" + name;
@@ -161,15 +160,6 @@ int TextPixels(CVistrelDlg& dlg) {
     return n;
 }
 
-// Waits for the live picture to show the camera's own frames.
-bool WaitLive(CVistrelDlg& dlg, int ms = kSlowMs) {
-    return QTest::qWaitFor([&] { return dlg.m_strStatus.empty() && bool(dlg.m_hFrame); }, ms);
-}
-
-bool WaitStatus(CVistrelDlg& dlg, const char* status, int ms = kSlowMs) {
-    return QTest::qWaitFor([&] { return dlg.m_strStatus == status; }, ms);
-}
-
 class Cameras : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -215,15 +205,7 @@ TEST_F(Cameras, NoCameraThenPluggedInPulledOutAndBusy) {
 
         // Busy: another program streams from it.
         dlg.OnStop();
-        QProcess other;
-        other.start("v4l2-ctl", {"-d", "/dev/video0", "--stream-mmap", "--stream-count=1000000"});
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return v4l2::Probe("/dev/video0") == v4l2::Availability::Busy; }, kSlowMs));
-        dlg.OnPreview();
-        EXPECT_TRUE(WaitStatus(dlg, kBusy));
-        other.kill();
-        other.waitForFinished();
-        EXPECT_TRUE(WaitLive(dlg)) << "the camera, free again, did not come back";
+        ExpectInUseThenLive(dlg, "/dev/video0");
         dlg.OnStop();
     });
 }

@@ -38,6 +38,10 @@
 using namespace platform;
 using videocap::DriverAt;
 
+// Generous: the VM runs under emulation. The times themselves are measured in
+// bench/cameras.
+extern const int kSlowMs = 60000;
+
 namespace {
 
 class TestApp : public Application {
@@ -50,12 +54,6 @@ const bool kSetUp = ProgramSetUp([] {
     SetResources(&VistrelResources());
     app.SetDialogBkColor(Rgb(50, 50, 200), Rgb(190, 190, 190));
 });
-
-const char* kBusy = "The camera is in use by another program.";
-const char* kLost = "The camera was disconnected.";
-// Generous: the VM runs under emulation. The times themselves are measured in
-// bench/cameras.
-constexpr int kSlowMs = 60000;
 
 QString Out(const QString& name) {
     return qEnvironmentVariable("OUT") + "/" + name;
@@ -80,14 +78,6 @@ std::string KeyOf(const std::string& label) {
         }
     }
     return {};
-}
-
-bool WaitLive(CVistrelDlg& dlg, int ms = kSlowMs) {
-    return QTest::qWaitFor([&] { return dlg.m_strStatus.empty() && bool(dlg.m_hFrame); }, ms);
-}
-
-bool WaitStatus(CVistrelDlg& dlg, const char* status, int ms = kSlowMs) {
-    return QTest::qWaitFor([&] { return dlg.m_strStatus == status; }, ms);
 }
 
 // Frames keep coming to driver 0: the picture moves.
@@ -369,15 +359,7 @@ TEST_F(PipeWire, HeldDirectlyByAnotherProgramThenFree) {
         // The daemon lets the device go a moment after its last client.
         ASSERT_TRUE(QTest::qWaitFor(
             [] { return v4l2::Probe("/dev/video0") == v4l2::Availability::Ready; }, kSlowMs));
-        QProcess other;
-        other.start("v4l2-ctl", {"-d", "/dev/video0", "--stream-mmap", "--stream-count=1000000"});
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return v4l2::Probe("/dev/video0") == v4l2::Availability::Busy; }, kSlowMs));
-        dlg.OnPreview();
-        EXPECT_TRUE(WaitStatus(dlg, kBusy));
-        other.kill();
-        other.waitForFinished();
-        EXPECT_TRUE(WaitLive(dlg)) << "the camera, free again, did not come back";
+        ExpectInUseThenLive(dlg, "/dev/video0");
         dlg.OnStop();
     });
 }

@@ -86,6 +86,17 @@ std::string Describe(const char* what, const Holdings& from, const Holdings& to)
     return text;
 }
 
+// What many rounds kept: a few descriptors and a thread at most, and no
+// stream's buffers (some megabytes each; kept from every round they would
+// show as hundreds of megabytes).
+void ExpectLittleKept(const char* what, const Holdings& from, const Holdings& to) {
+    const std::string said = Describe(what, from, to);
+    std::printf("%s\n", said.c_str());
+    EXPECT_LE(to.descriptors - from.descriptors, 3) << said;
+    EXPECT_LE(to.threads - from.threads, 1) << said;
+    EXPECT_LT(to.rssKb - from.rssKb, 16 * 1024) << said;
+}
+
 std::optional<int> DeviceControl(std::uint32_t id) {
     platform::Fd fd = v4l2::Open("/dev/video0");
     return v4l2::GetControl(fd.get(), id);
@@ -365,14 +376,7 @@ TEST_F(Vivid, StoppingAndUnpluggingLeaveNothingBehind) {
         ASSERT_TRUE(round()) << "round " << i << " did not stream, or left the device open; "
                              << Describe("so far", settled, HoldingsNow());
     }
-    const Holdings stopped = HoldingsNow();
-    const std::string stops = Describe("200 stops", settled, stopped);
-    std::printf("%s\n", stops.c_str());
-    EXPECT_LE(stopped.descriptors - settled.descriptors, 3) << stops;
-    EXPECT_LE(stopped.threads - settled.threads, 1) << stops;
-    // A stream's buffers are some megabytes; what was kept of each round
-    // would show as hundreds of megabytes here.
-    EXPECT_LT(stopped.rssKb - settled.rssKb, 16 * 1024) << stops;
+    ExpectLittleKept("200 stops", settled, HoldingsNow());
 
     // Pulled out while streaming (vivid's Disconnect button), the stream ends
     // by itself; once the window lets go, nothing holds the module, and the
@@ -417,12 +421,7 @@ TEST_F(Vivid, StoppingAndUnpluggingLeaveNothingBehind) {
                               << Describe("so far", before, HoldingsNow());
     }
     ASSERT_TRUE(round()) << "the camera plugged in again did not stream";
-    const Holdings unplugged = HoldingsNow();
-    const std::string unplugs = Describe("100 unplugs", before, unplugged);
-    std::printf("%s\n", unplugs.c_str());
-    EXPECT_LE(unplugged.descriptors - before.descriptors, 3) << unplugs;
-    EXPECT_LE(unplugged.threads - before.threads, 1) << unplugs;
-    EXPECT_LT(unplugged.rssKb - before.rssKb, 16 * 1024) << unplugs;
+    ExpectLittleKept("100 unplugs", before, HoldingsNow());
 }
 
 }  // namespace
