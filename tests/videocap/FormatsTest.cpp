@@ -9,7 +9,7 @@
 #include "platform/videocap/V4l2Driver.h"
 
 using namespace platform::videocap;
-using testing_videocap::OpenDescriptors;
+using testing_videocap::DescriptorsTo;
 
 namespace {
 
@@ -125,13 +125,13 @@ TEST(V4l2Driver, NotACaptureDeviceFailsSilently) {
     for (const char* path : {"/dev/null", "/dev/video-none-such", "/proc/self/status"}) {
         SCOPED_TRACE(path);
         V4l2Driver driver(path);
-        const int before = OpenDescriptors();
+        const int before = DescriptorsTo(path);
         EXPECT_FALSE(driver.Connect());
         EXPECT_EQ(driver.Connections(), 0);
         EXPECT_FALSE(driver.Streaming());
         EXPECT_FALSE(driver.Grab());
         EXPECT_TRUE(driver.Formats().empty());
-        EXPECT_EQ(OpenDescriptors(), before);
+        EXPECT_EQ(DescriptorsTo(path), before);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,22 @@ inline int OpenDescriptors() {
             ++n;
         }
         closedir(d);
+    }
+    return n;
+}
+
+// How many of the process's descriptors are open on the file at `path`; other
+// threads (an accessibility bridge, say) may open theirs meanwhile.
+inline int DescriptorsTo(const char* path) {
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::canonical(path, ec);
+    if (ec) {
+        return 0;
+    }
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code gone;
+        n += std::filesystem::read_symlink(entry.path(), gone) == file;
     }
     return n;
 }
