@@ -39,8 +39,8 @@ private:
         FlushWaitsForAPaint* self = active_;
         const int before = self->paints_;
         QWidget* window = self->window_;
-        QMetaObject::invokeMethod(
-            window, [window] { window->update(); }, Qt::QueuedConnection);
+        const auto repaint = [window] { window->update(); };
+        QMetaObject::invokeMethod(window, repaint, Qt::QueuedConnection);
         const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (self->paints_ == before && std::chrono::steady_clock::now() < bound) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
