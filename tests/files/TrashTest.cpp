@@ -457,6 +457,7 @@ TEST(VolumeTrash, AnotherUserSwappingTheSharedTrashForALinkGetsNoFile) {
         GTEST_SKIP() << "needs root: a volume of its own, and another user";
     }
     TempFolder root;
+    ::chmod(root.Path().c_str(), 0755);  // the other user passes through
     const std::string top = root / "volume";
     fs::create_directory(top);
     if (const std::string why = MountFileSystem(top, "ramfs", ""); !why.empty()) {
@@ -479,11 +480,13 @@ TEST(VolumeTrash, AnotherUserSwappingTheSharedTrashForALinkGetsNoFile) {
             ::_exit(2);
         }
         for (;;) {
+            // The link stays a moment, and so does the folder.
             ::rename(mine.c_str(), moved.c_str());
             ::symlink(theirs.c_str(), mine.c_str());
-            ::sched_yield();
+            ::usleep(200);
             ::unlink(mine.c_str());
             ::rename(moved.c_str(), mine.c_str());
+            ::usleep(200);
         }
     });
 
