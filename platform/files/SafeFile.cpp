@@ -99,25 +99,30 @@ class FolderTurn {
 public:
     explicit FolderTurn(const std::string& folder)
         : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        // A turn of another commit lasts a link and a rename; the wait is
-        // bounded all the same, for a folder some other program keeps locked.
+        // Another commit's turn lasts a link and a rename; the wait is bounded
+        // all the same, for a folder some other program keeps locked. Where
+        // the folder cannot be locked (a file system without such locks),
+        // there is no turn to wait for.
         for (int wait = 0; fd_ && ::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0; ++wait) {
-            if (errno != EWOULDBLOCK || wait == kWaits) {
-                error_ = errno == EWOULDBLOCK ? EBUSY : errno;
+            if (errno != EWOULDBLOCK) {
+                qCDebug(lcFiles, "%s: no turns here (errno %d)", folder.c_str(), errno);
+                return;
+            }
+            if (wait == kWaits) {
+                busy_ = true;
                 return;
             }
             ::usleep(kWaitUs);
         }
     }
-    // An error number where the turn could not be taken (0: taken, or a file
-    // system without locks, where there is nothing to take).
-    int Error() const { return error_ == ENOLCK || error_ == EOPNOTSUPP ? 0 : error_; }
+    // Whether another holds the folder for longer than any commit takes.
+    bool Busy() const { return busy_; }
 
 private:
     static constexpr int kWaits = 5000;
     static constexpr useconds_t kWaitUs = 2000;
     Fd fd_;  // closing it ends the turn
-    int error_ = 0;
+    bool busy_ = false;
 };
 
 std::string RandomSuffix() {
@@ -256,8 +261,8 @@ bool SafeFile::Commit() {
         return Fail(errno);
     }
     const FolderTurn turn(Split(where_).first);
-    if (turn.Error() != 0) {
-        return Fail(turn.Error());
+    if (turn.Busy()) {
+        return Fail(EBUSY);
     }
     // The file replaced goes to the user's trash: linked there first, so that
     // the name holds the old file or the new one at every moment.
