@@ -229,6 +229,17 @@ int KindOf(const QWidget* control) {
     return 0;
 }
 
+// A text that starts at the left starts at the right in a mirrored window,
+// whatever script its first word is in (a name in Latin letters begins many a
+// sentence in Arabic or Hebrew).
+void AlignToTheRight(QWidget* control) {
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label && label->pixmap().isNull() && (label->alignment() & Qt::AlignLeft)) {
+        label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | Qt::AlignRight |
+                            Qt::AlignAbsolute);
+    }
+}
+
 }  // namespace
 
 QSize TextNeeds(const QWidget* control) {
@@ -259,6 +270,7 @@ QSize LayOutControls(std::span<QWidget* const> controls, QSize client, bool righ
         QRect r = room.rects[i];
         if (rightToLeft) {
             r.moveLeft(room.client.width() - r.x() - r.width());
+            AlignToTheRight(controls[i]);
         }
         if (r != controls[i]->geometry()) {
             controls[i]->setGeometry(r);

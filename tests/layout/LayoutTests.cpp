@@ -141,12 +141,17 @@ void SaveShot(const std::string& language, const std::string& name, QWidget* w) 
 struct Language {
     std::string name;
     std::string catalogue;  // a compiled catalogue, or none for English and the pseudo-language
+    bool pseudo = false;
+    bool mirrored = false;  // right to left whatever the catalogue says
 };
 
-// The program's compiled catalogues in the build tree; Qt's own are beside
-// them in the system, not here.
+// English and the pseudo-language, each also right to left, and the program's
+// compiled catalogues in the build tree (Qt's own are in the system, not here).
 std::vector<Language> Languages() {
-    std::vector<Language> all{{"English", ""}, {"pseudo", ""}};
+    std::vector<Language> all{{"English", "", false, false},
+                              {"English mirrored", "", false, true},
+                              {"pseudo", "", true, false},
+                              {"pseudo mirrored", "", true, true}};
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(VISTREL_BUILD_DIR, ec);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
@@ -164,8 +169,6 @@ void PrintTo(const Language& language, std::ostream* os) {
     *os << language.name;
 }
 
-class EveryWindow : public testing::TestWithParam<Language> {};
-
 std::string LanguageName(const testing::TestParamInfo<Language>& info) {
     std::string name;
     for (char c : info.param.name) {
@@ -173,6 +176,41 @@ std::string LanguageName(const testing::TestParamInfo<Language>& info) {
     }
     return name;
 }
+
+// A language on for as long as it lives.
+class LanguageOn {
+public:
+    explicit LanguageOn(const Language& language) {
+        if (language.pseudo) {
+            translator_ = std::make_unique<layout_checks::PseudoLanguage>();
+        } else if (!language.catalogue.empty()) {
+            translator_ = std::make_unique<QTranslator>();
+            loaded_ = translator_->load(QString::fromStdString(language.catalogue));
+        }
+        if (translator_) {
+            QCoreApplication::installTranslator(translator_.get());
+        }
+        if (language.mirrored) {
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        }
+    }
+    ~LanguageOn() {
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+        if (translator_) {
+            QCoreApplication::removeTranslator(translator_.get());
+        }
+    }
+    LanguageOn(const LanguageOn&) = delete;
+    LanguageOn& operator=(const LanguageOn&) = delete;
+    bool Translates() const { return translator_ != nullptr; }
+    bool Loaded() const { return loaded_; }
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+    bool loaded_ = true;
+};
+
+class EveryWindow : public testing::TestWithParam<Language> {};
 
 // The program's texts: "EXIT", translated where a language is on.
 bool MainWindowShowsItsTextsAsIs() {
@@ -186,19 +224,10 @@ bool MainWindowShowsItsTextsAsIs() {
 
 TEST_P(EveryWindow, TextsFitAndNoControlsOverlap) {
     const Language& language = GetParam();
-    std::unique_ptr<QTranslator> translator;
-    if (language.name == "pseudo") {
-        translator = std::make_unique<layout_checks::PseudoLanguage>();
-    } else if (!language.catalogue.empty()) {
-        translator = std::make_unique<QTranslator>();
-        ASSERT_TRUE(translator->load(QString::fromStdString(language.catalogue)));
-    }
-    if (translator) {
-        QCoreApplication::installTranslator(translator.get());
-        if (MainWindowShowsItsTextsAsIs()) {
-            QCoreApplication::removeTranslator(translator.get());
-            GTEST_SKIP() << "the windows' texts do not go through translation";
-        }
+    const LanguageOn on(language);
+    ASSERT_TRUE(on.Loaded()) << language.catalogue;
+    if (on.Translates() && MainWindowShowsItsTextsAsIs()) {
+        GTEST_SKIP() << "the windows' texts do not go through translation";
     }
     int visited = 0;
     VisitEveryWindow([&](const std::string& name, QWidget* w) {
@@ -210,9 +239,6 @@ TEST_P(EveryWindow, TextsFitAndNoControlsOverlap) {
         }
     });
     EXPECT_EQ(visited, 9);
-    if (translator) {
-        QCoreApplication::removeTranslator(translator.get());
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, testing::ValuesIn(Languages()), LanguageName);
