@@ -212,22 +212,24 @@ private:
 
 class EveryWindow : public testing::TestWithParam<Language> {};
 
-// The program's texts: "EXIT", translated where a language is on.
-bool MainWindowShowsItsTextsAsIs() {
-    bool english = true;
+// What the main window's buttons say.
+std::vector<QString> MainWindowTexts() {
+    std::vector<QString> texts;
     WithMainWindow([&](CVistrelDlg& dlg) {
-        auto* exit = qobject_cast<QPushButton*>(dlg.GetDlgItem(IDOK)->Widget());
-        english = exit && exit->text() == "EXIT";
+        for (auto* button : dlg.Widget()->findChildren<QAbstractButton*>()) {
+            texts.push_back(button->text());
+        }
     });
-    return english;
+    return texts;
 }
 
 TEST_P(EveryWindow, TextsFitAndNoControlsOverlap) {
     const Language& language = GetParam();
+    const std::vector<QString> english = MainWindowTexts();
     const LanguageOn on(language);
     ASSERT_TRUE(on.Loaded()) << language.catalogue;
-    if (on.Translates() && MainWindowShowsItsTextsAsIs()) {
-        GTEST_SKIP() << "the windows' texts do not go through translation";
+    if (on.Translates() && MainWindowTexts() == english) {
+        GTEST_SKIP() << "the main window's texts are not translated (yet)";
     }
     int visited = 0;
     VisitEveryWindow([&](const std::string& name, QWidget* w) {
