@@ -114,9 +114,15 @@ Room MakeRoom(std::span<const PlacedControl> controls, QSize client) {
         };
         // Controls that overlapped in the template part once one of them moves
         // or grows: the text that grows may fill what it left empty before.
+        // A control at most a twentieth too narrow (a substitute font a little
+        // wider than the one the template was drawn for) takes that from the
+        // room beside it, and pushes only what it would reach.
         for (auto [i, j] : r.beside) {
             if (dx[i] + dw[i] > 0) {
-                raise(dx[j], dx[i] + dw[i] + Overlap(controls, i, j, &QRect::x, &QRect::width));
+                const int overlap = Overlap(controls, i, j, &QRect::x, &QRect::width);
+                const int gap = controls[j].rect.x() - Edges(controls[i].rect).right;
+                const bool slight = dw[i] <= controls[i].rect.width() / 20;
+                raise(dx[j], dx[i] + (slight ? std::max(0, dw[i] - gap) : dw[i] + overlap));
             }
         }
         for (auto [i, j] : r.below) {

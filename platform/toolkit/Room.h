@@ -31,7 +31,8 @@ struct Room {
 // The rule itself, on rectangles: each control takes the size it needs; a
 // control that starts and ends further right than one it shares a band with
 // keeps its distance from that one's right edge once that one moves or grows,
-// clearing it where the template had them overlap (and so downwards); a frame
+// clearing it where the template had them overlap (and so downwards), while
+// a control at most a twentieth too narrow only pushes what it reaches; a frame
 // keeps its controls inside, with the margins they had; the controls of a
 // column move and grow together; the window keeps its margin beyond the
 // furthest control.
