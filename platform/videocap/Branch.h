@@ -2,8 +2,8 @@
 
 // A branch off a driver's stream: a queue and a sink behind a pad of the
 // stream's tee, that take every frame beside the live picture (private to
-// the layer). Only the driver makes one, so that the object that owns a
-// pipeline is the only one that changes its shape.
+// the layer). Only the stream makes one and takes it out again, so that the
+// object that owns a pipeline is the only one that changes its shape.
 
 #include <gst/app/gstappsink.h>
 
@@ -14,6 +14,7 @@
 namespace platform::videocap {
 
 class FrameGate;
+class Stream;
 
 class Branch {
 public:
@@ -28,12 +29,10 @@ public:
     bool Live() const;
 
 private:
-    friend class Driver;
+    friend class Stream;
     Branch() = default;
 
-    std::weak_ptr<const void> stream_;  // the driver's token of the stream it was attached to
-    gst::Element pipeline_;
-    gst::Element tee_;
+    std::weak_ptr<Stream> stream_;  // the stream it was attached to
     gst::Pad teePad_;
     gst::Element queue_;
     gst::Element sink_;

@@ -1,29 +1,10 @@
 #include "Driver.h"
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QTimer>
-#include <algorithm>
-#include <atomic>
 #include <utility>
 
-#include "FrameGate.h"
 #include "Log.h"
-#include "StreamProbes.h"
-#include "WholeDecoder.h"
 
 namespace platform::videocap {
-
-namespace {
-
-constexpr const char* kStartFailed = "videocap-start-failed";
-constexpr const char* kOurLayout = "video/x-raw,format=BGRx";
-
-gst::Caps CapsFromString(const std::string& text) {
-    return gst::Caps::Adopt(gst_caps_from_string(text.c_str()));
-}
-
-}  // namespace
 
 std::vector<std::string> MissingFactories(const std::vector<const char*>& factories) {
     std::vector<std::string> missing;
@@ -36,6 +17,9 @@ std::vector<std::string> MissingFactories(const std::vector<const char*>& factor
 }
 
 Driver::~Driver() {
+    if (stream_) {
+        stream_->JoinStarter();  // the source's part of the driver has gone: waited for here
+    }
     Stop();
 }
 
@@ -44,7 +28,7 @@ bool Driver::Connect() {
         restored_ = true;
         RestoreChoices();
     }
-    if (connections_ == 0 || !pipeline_) {
+    if (connections_ == 0 || !stream_) {
         if (!CanOpen() || !Start()) {
             if (connections_ == 0) {
                 OnLastDisconnect();
@@ -65,7 +49,7 @@ bool Driver::Resume() {
     if (connections_ == 0) {
         return false;
     }
-    return pipeline_ || (CanOpen() && Start());
+    return stream_ || (CanOpen() && Start());
 }
 
 void Driver::MoveConnectionsTo(Driver& other) {
@@ -82,7 +66,7 @@ void Driver::MoveConnectionsTo(Driver& other) {
     }
     const bool idle = other.connections_ == 0;
     other.connections_ += n;
-    if (idle || !other.pipeline_) {
+    if (idle || !other.stream_) {
         // Counted even when it cannot stream yet: the windows wait for it.
         if (!other.CanOpen() || !other.Start()) {
             qCDebug(lcVideocap) << other.Name().c_str() << "does not stream yet";
@@ -113,7 +97,7 @@ void Driver::SetMode(const VideoMode& mode) {
     if (current && *current == mode) {
         return;  // the stream goes on as it is
     }
-    if (pipeline_) {
+    if (stream_) {
         Stop();
         Start();
     }
@@ -134,9 +118,6 @@ void Driver::SetCopyDepth(int bitsPerPixel) {
 }
 
 bool Driver::Start() {
-    if (starter_.joinable()) {
-        starter_.join();  // the thread of a stream that ended without Stop
-    }
     missing_.clear();
     std::optional<VideoMode> mode = Mode();
     if (!mode) {
@@ -153,13 +134,16 @@ bool Driver::Start() {
         return false;
     }
     OnStarting();
-    if (!Build(*mode)) {
+    std::vector<gst::Element> source = MakeSource(*mode);
+    stream_ = Stream::Build(std::move(source), *mode,
+                            {Name(), FramesHoldDevice(*mode), StallBoundMs(), [this] { PollBus(); },
+                             [this] { CheckStall(); }});
+    if (!stream_) {
         OnStopped();
         return false;
     }
-    Launch();
+    stream_->Launch();
     problem_ = Problem::None;
-    delivered_ = false;
     return true;
 }
 
@@ -176,127 +160,15 @@ std::vector<const char*> Driver::FactoriesFor(const VideoMode& mode) const {
     return factories;
 }
 
-// The stream: the source, then for raw frames the converter to our layout,
-// the converted frames' tee and the sink; for JPEG the camera's own frames'
-// tee and the sink, which takes them as they come (the picture decodes them
-// on the streaming thread, StreamProbes.h).
-bool Driver::Build(const VideoMode& mode) {
-    const auto fail = [this](const char* what) {
-        qCDebug(lcVideocap) << "could not" << what << "for" << Name().c_str();
-        return false;
-    };
-    const bool jpeg = IsCompressed(mode.fourcc);
-    std::vector<gst::Element> chain = MakeSource(mode);
-    gst::Element encodedTee;
-    gst::Element tee;
-    gst::Element firstWork;  // where converting begins
-    if (jpeg) {
-        encodedTee = gst::Make("tee");
-        chain.push_back(encodedTee);
-    } else {
-        firstWork = gst::Make("videoconvert");
-        gst::Element raw = gst::Make("capsfilter");
-        tee = gst::Make("tee");
-        if (raw) {
-            // We keep frames in the layout of QImage::Format_RGB32.
-            gst::Caps rawCaps = CapsFromString(kOurLayout);
-            g_object_set(raw.get(), "caps", rawCaps.get(), nullptr);
-        }
-        chain.insert(chain.end(), {firstWork, raw, tee});
-    }
-    gst::Element sink = gst::Make("appsink");
-    chain.push_back(sink);
-    for (const gst::Element& e : chain) {
-        if (!e) {
-            return fail("make an element");
-        }
-    }
-    // Only the newest frame matters here: the sink keeps one and drops the one
-    // before, never making the tee (and other branches behind it) wait.
-    // Its end is told at once, a frame not taken yet or not.
-    g_object_set(sink.get(), "max-buffers", 1u, "drop", TRUE, "sync", FALSE, "emit-signals", FALSE,
-                 "enable-last-sample", FALSE, "wait-on-eos", FALSE, nullptr);
-
-    gst::Element pipeline = gst::Sink(gst_pipeline_new(nullptr));
-    for (const gst::Element& e : chain) {
-        gst_bin_add(GST_BIN(pipeline.get()), e.get());  // the bin takes a reference of its own
-    }
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        if (!gst_element_link(chain[i - 1].get(), chain[i].get())) {
-            return fail("link the pipeline");
-        }
-    }
-
-    pipeline_ = pipeline;
-    tee_ = tee;
-    encodedTee_ = encodedTee;
-    sink_ = sink;
-    copyFrames_ = FramesHoldDevice(mode);
-    periodUs_ = mode.rate.num > 0 ? mode.rate.PeriodUs() : 100'000;
-    // Frames that need decoding or converting are worked on only when the
-    // picture may take them; frames that come as they are shown are still
-    // made smaller for it only then.
-    gate_ = std::make_shared<FrameGate>(periodUs_);
-    counters_ = std::make_shared<StreamCounters>();
-    if (jpeg) {
-        if (!wholeDecoder_) {
-            wholeDecoder_ = std::make_shared<WholeDecoder>();
-        }
-        WatchJpegFrames(sink.get(), gate_, counters_, wholeDecoder_);
-    } else {
-        const bool gated = CapsForFourcc(mode.fourcc) != std::optional<std::string>(kOurLayout);
-        WatchFrames(firstWork.get(), sink.get(), gate_, gated, counters_);
-    }
-    return true;
-}
-
-void Driver::Launch() {
-    bus_ = gst::Bus::Adopt(gst_element_get_bus(pipeline_.get()));
-    WatchBus();
-    stream_ = std::make_shared<int>(0);
-    // Opening a device can take longer than a frame (a camera waking up), so
-    // the pipeline starts on a thread of its own, which touches nothing but the
-    // pipeline; a failure comes back through the bus like any error.
-    starterDone_ = std::make_shared<std::atomic<bool>>(false);
-    starter_ = std::thread([pipeline = pipeline_, done = starterDone_] {
-        if (gst_element_set_state(pipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-            gst_element_post_message(
-                pipeline.get(), gst_message_new_application(GST_OBJECT(pipeline.get()),
-                                                            gst_structure_new_empty(kStartFailed)));
-        }
-        *done = true;
-    });
-    stalls_ = 0;
-    WatchStall();
-}
-
-void Driver::WatchStall() {
-    const int bound = StallBoundMs();
-    if (bound <= 0 || !QCoreApplication::instance()) {
-        return;
-    }
-    if (!stallWatch_) {
-        stallWatch_ = std::make_unique<QTimer>();
-        QObject::connect(stallWatch_.get(), &QTimer::timeout, [this] { CheckStall(); });
-    }
-    stallSeen_ = 0;
-    stallWatch_->start(bound);
-}
-
 void Driver::CheckStall() {
-    if (!pipeline_ || !counters_) {
-        stallWatch_->stop();
+    const Stream::Stall stall = stream_ ? stream_->LookForStall() : Stream::Stall::None;
+    if (stall == Stream::Stall::None) {
         return;
     }
-    const std::int64_t sent = counters_->sent;
-    if (sent > stallSeen_) {
-        stallSeen_ = sent;
-        return;
-    }
-    if (sent > 0) {
+    if (stall == Stream::Stall::Paused) {
         if (StillOffered()) {
             // A camera that pauses is not lost: the picture waits for it.
-            ++stalls_;
+            stream_->CountStall();
             qCDebug(lcVideocap) << Name().c_str() << "sends no frames for now: waited for";
         } else {
             CheckOffered();
@@ -312,7 +184,7 @@ void Driver::CheckStall() {
 }
 
 void Driver::CheckOffered() {
-    if (!pipeline_ || StillOffered()) {
+    if (!stream_ || StillOffered()) {
         return;
     }
     qCDebug(lcVideocap) << Name().c_str() << "is no longer offered: its stream ends";
@@ -321,75 +193,19 @@ void Driver::CheckOffered() {
 }
 
 void Driver::Stop() {
-    if (stallWatch_) {
-        stallWatch_->stop();
-    }
-    if (starter_.joinable()) {
-        if (starterDone_ && !*starterDone_ && StallBoundMs() > 0) {
-            // A source that waits for its device holds the pipeline's state
-            // lock (pipewiresrc, for half a minute): the pipeline is let go on
-            // a thread of its own, so that nothing here waits for it.
-            std::thread([starter = std::move(starter_),
-                         pipeline = std::exchange(pipeline_, gst::Element())]() mutable {
-                starter.join();
-                gst_element_set_state(pipeline.get(), GST_STATE_NULL);
-            }).detach();
-            qCDebug(lcVideocap) << Name().c_str()
-                                << "is still starting: let go of in the background";
-        } else {
-            starter_.join();  // the state lock would make us wait for it anyway
-        }
-    }
-    if (QSocketNotifier* watch = std::exchange(busWatch_, nullptr)) {
-        watch->setEnabled(false);
-        if (polling_) {
-            watch->deleteLater();  // Stop runs from its own signal: it goes once that returns
-        } else {
-            delete watch;  // made in WatchBus
-        }
-    }
     stream_.reset();  // the branches attached to it know it ended
-    counters_.reset();
-    latest_ = HBitmap();
-    frameCaps_.Reset();
-    gate_.reset();
-    if (pipeline_) {
-        if (gst_element_set_state(pipeline_.get(), GST_STATE_NULL) == GST_STATE_CHANGE_FAILURE) {
-            qCDebug(lcVideocap) << Name().c_str() << "did not stop cleanly";
-        }
-    }
-    sink_.Reset();
-    encodedTee_.Reset();
-    tee_.Reset();
-    bus_.Reset();
-    pipeline_.Reset();
     OnStopped();
 }
 
-// The bus's descriptor is readable while messages wait: they are handled on
-// this thread, in its event loop, as they come.
-void Driver::WatchBus() {
-    GPollFD poll{};
-    gst_bus_get_pollfd(bus_.get(), &poll);
-    busWatch_ = new QSocketNotifier(poll.fd, QSocketNotifier::Read);  // deleted in Stop
-    QObject::connect(busWatch_, &QSocketNotifier::activated, busWatch_, [this] { PollBus(); });
-}
-
 void Driver::PollBus() {
-    const bool outer = !std::exchange(polling_, true);
-    while (pipeline_) {  // Stop() ends it, the bus let go of with the pipeline
-        gst::Message message = gst::Message::Adopt(gst_bus_pop_filtered(
-            bus_.get(), GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS | GST_MESSAGE_WARNING |
-                                       GST_MESSAGE_APPLICATION)));
+    while (stream_) {  // Stop() ends it
+        gst::Message message = stream_->NextMessage();
         if (!message) {
             break;
         }
         if (!HandleMessage(message.get())) {
             Stop();
         }
-    }
-    if (outer) {
-        polling_ = false;
     }
 }
 
@@ -416,7 +232,7 @@ bool Driver::HandleMessage(GstMessage* message) {
             qCDebug(lcVideocap) << Name().c_str() << "stream ended";
             break;
         case GST_MESSAGE_APPLICATION:
-            if (!gst_message_has_name(message, kStartFailed)) {
+            if (!IsStartFailure(message)) {
                 return true;
             }
             qCDebug(lcVideocap) << Name().c_str() << "did not start";
@@ -426,8 +242,29 @@ bool Driver::HandleMessage(GstMessage* message) {
     }
     // The stream is over (a device gone, say). It stays stopped until the next
     // connection or Resume tries again; the connections counted stay counted.
-    problem_ = delivered_ ? Problem::Lost : Problem::Failed;
+    problem_ = stream_->Delivered() ? Problem::Lost : Problem::Failed;
     return false;
+}
+
+HBitmap Driver::Grab() {
+    return stream_ ? stream_->Grab() : HBitmap();
+}
+
+Driver::FrameCounts Driver::Counts() const {
+    return stream_ ? stream_->Counts() : FrameCounts();
+}
+
+bool Driver::Playing(int waitMs) const {
+    return stream_ && stream_->Playing(waitMs);
+}
+
+bool Driver::ShareTimeLine(GstElement* pipeline) const {
+    return stream_ && stream_->ShareTimeLine(pipeline);
+}
+
+std::unique_ptr<Branch> Driver::AttachBranch(const GstAppSinkCallbacks& callbacks, gpointer data,
+                                             GstClockTime maxQueuedNs) {
+    return stream_ ? stream_->AttachBranch(callbacks, data, maxQueuedNs) : nullptr;
 }
 
 }  // namespace platform::videocap

@@ -5,30 +5,20 @@
 
 #include <gst/app/gstappsink.h>
 
-#include <QImage>
-#include <QTimer>
-#include <atomic>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Branch.h"
 #include "CameraControl.h"
 #include "Formats.h"
+#include "Stream.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/gst/Gst.h"
 
-class QSocketNotifier;
-
 namespace platform::videocap {
-
-class FrameGate;
-class WholeDecoder;
-struct StreamCounters;
 
 class Driver {
 public:
@@ -57,7 +47,7 @@ public:
     // device go.
     void Disconnect();
     int Connections() const { return connections_; }
-    bool Streaming() const { return bool(pipeline_); }
+    bool Streaming() const { return bool(stream_); }
     // Tries again to stream for the connections counted, after the stream
     // ended by itself; true when it streams.
     bool Resume();
@@ -76,13 +66,8 @@ public:
     // frame shown smaller is decoded whole only when its pixels are read.
     HBitmap Grab();
 
-    // Frames of the running stream so far: those the source sent, and those
-    // that reached the picture's sink (converted, when they need it).
-    struct FrameCounts {
-        std::int64_t sent = 0;
-        std::int64_t delivered = 0;
-        std::int64_t stalls = 0;  // pauses past the stall bound, waited for
-    };
+    // Frames of the running stream so far (Stream.h).
+    using FrameCounts = videocap::FrameCounts;
     FrameCounts Counts() const;
 
     // Streaming modes: what the source offers, and the one it streams (the
@@ -112,7 +97,7 @@ public:
     // For a recording. Whether the stream's frames come encoded (the camera's
     // own JPEG), which a branch then takes as they come; else it takes the
     // frames converted for the picture.
-    bool FramesEncoded() const { return bool(encodedTee_); }
+    bool FramesEncoded() const { return stream_ && stream_->Encoded(); }
     // Whether the stream plays (its frames flow and its clock runs), waiting
     // at most `waitMs` for it.
     bool Playing(int waitMs) const;
@@ -170,19 +155,11 @@ private:
     void RestoreChoices();
     bool Start();
     std::vector<const char*> FactoriesFor(const VideoMode& mode) const;
-    // Makes the stream's pipeline, stopped; false when it cannot be put together.
-    bool Build(const VideoMode& mode);
-    // Watches the stream and takes it to PLAYING.
-    void Launch();
     void Stop();
-    void WatchBus();
     void PollBus();
-    void WatchStall();
     void CheckStall();
     // False when the message ends the stream.
     bool HandleMessage(GstMessage* message);
-    QImage Wrap(gst::Sample sample);
-    HBitmap FromJpeg(const gst::Sample& sample);
 
     int connections_ = 0;
     Problem problem_ = Problem::None;
@@ -190,37 +167,8 @@ private:
     bool restored_ = false;
     std::optional<VideoMode> chosen_;
     int copyDepth_ = 32;
-
-    gst::Element pipeline_;
-    gst::Element tee_;
-    gst::Element encodedTee_;
-    gst::Element sink_;
-    gst::Bus bus_;
-    QSocketNotifier* busWatch_ = nullptr;  // on the bus's descriptor; ours, see Stop
-    bool polling_ = false;                 // PollBus runs
-    std::thread starter_;                  // takes the pipeline to PLAYING
-    std::shared_ptr<std::atomic<bool>> starterDone_;
-    std::unique_ptr<QTimer> stallWatch_;
-    std::int64_t stallSeen_ = 0;  // frames sent at the last look
-    std::int64_t stalls_ = 0;     // of the running stream
-    // Stands for the running stream: the branches attached to it hold it weakly.
-    std::shared_ptr<const void> stream_;
-    std::shared_ptr<StreamCounters> counters_;
-    bool copyFrames_ = false;
-    bool delivered_ = false;  // a frame came since the stream started
-    std::int64_t periodUs_ = 100'000;
-    std::shared_ptr<FrameGate> gate_;             // for frames that need work before they show
-    std::shared_ptr<WholeDecoder> wholeDecoder_;  // for JPEG frames, made when first needed
-    HBitmap latest_;
-    // The frames' layout, read from their caps once while the caps stay.
-    struct FrameLayout {
-        int width = 0;
-        int height = 0;
-        int stride = 0;
-        std::size_t offset = 0;
-    };
-    gst::Caps frameCaps_;
-    FrameLayout frameLayout_;
+    // While it streams; the branches attached to it hold it weakly.
+    std::shared_ptr<Stream> stream_;
 };
 
 // The drivers of this process, numbered from 0. Driver 0 is the chosen camera

@@ -4,7 +4,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QSocketNotifier>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -249,16 +248,12 @@ void PipeWireCameras::StartProvider() {
     }
     provider_ = shared;
     qCDebug(lcVideocap) << "listening to PipeWire's cameras at" << PipeWireSocket().c_str();
-    bus_ = gst::Bus::Adopt(gst_device_provider_get_bus(provider_));
-    GPollFD poll{};
-    gst_bus_get_pollfd(bus_.get(), &poll);
-    busWatch_ = std::make_unique<QSocketNotifier>(poll.fd, QSocketNotifier::Read);
-    QObject::connect(busWatch_.get(), &QSocketNotifier::activated, this, [this] { PollBus(); });
+    busWatch_ = std::make_unique<BusWatch>(gst::Bus::Adopt(gst_device_provider_get_bus(provider_)),
+                                           [this] { PollBus(); });
 }
 
 void PipeWireCameras::StopProvider() {
     busWatch_.reset();
-    bus_.Reset();
     provider_ = nullptr;  // the shared one stays
 }
 
@@ -269,8 +264,8 @@ void PipeWireCameras::ForgetProvider() {
 
 void PipeWireCameras::PollBus() {
     bool changed = false;
-    while (bus_) {
-        gst::Message message = gst::Message::Adopt(gst_bus_pop(bus_.get()));
+    while (busWatch_) {
+        gst::Message message = busWatch_->Pop();
         if (!message) {
             break;
         }

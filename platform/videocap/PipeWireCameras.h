@@ -14,10 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "BusWatch.h"
 #include "Formats.h"
 #include "platform/gst/Gst.h"
-
-class QSocketNotifier;
 
 namespace platform::videocap {
 
@@ -69,8 +68,7 @@ private:
 
     std::function<void()> changed_;
     GstDeviceProvider* provider_ = nullptr;  // the process's, while listened to
-    gst::Bus bus_;
-    std::unique_ptr<QSocketNotifier> busWatch_;
+    std::unique_ptr<BusWatch> busWatch_;
     std::unique_ptr<DeviceWatch> socketWatch_;  // the daemon's socket coming and going
 };
 

@@ -1,11 +1,11 @@
-// A driver's frames as the picture takes them: the newest one, wrapped
+// A stream's frames as the picture takes them: the newest one, wrapped
 // without a copy where it can be.
 
 #include <gst/app/gstappsink.h>
 #include <gst/video/video.h>
 
-#include "Driver.h"
 #include "FrameGate.h"
+#include "Stream.h"
 #include "StreamProbes.h"
 #include "WholeDecoder.h"
 
@@ -27,13 +27,8 @@ void ReleaseFrame(void* info) {
 
 }  // namespace
 
-HBitmap Driver::Grab() {
-    if (!sink_) {
-        return {};
-    }
-    if (gate_) {
-        gate_->Grabbed(g_get_monotonic_time());
-    }
+HBitmap Stream::Grab() {
+    gate_->Grabbed(g_get_monotonic_time());
     GstAppSink* sink = GST_APP_SINK(sink_.get());
     gst::Sample sample = gst::Sample::Adopt(gst_app_sink_try_pull_sample(sink, 0));
     if (!sample && !latest_) {
@@ -42,7 +37,7 @@ HBitmap Driver::Grab() {
     }
     if (sample) {
         HBitmap frame;
-        if (encodedTee_) {
+        if (encoded_) {
             frame = FromJpeg(sample);
         } else {
             const QImage* reduced = ReducedOf(gst_sample_get_buffer(sample.get()));
@@ -59,7 +54,7 @@ HBitmap Driver::Grab() {
 
 // A JPEG frame keeps its own bytes, not the camera's buffer, for as long as
 // anything holds it; its whole pixels come from them when they are read.
-HBitmap Driver::FromJpeg(const gst::Sample& sample) {
+HBitmap Stream::FromJpeg(const gst::Sample& sample) {
     GstBuffer* buffer = gst_sample_get_buffer(sample.get());
     const JpegFrame* frame = JpegFrameOf(buffer);
     if (!frame) {
@@ -76,14 +71,11 @@ HBitmap Driver::FromJpeg(const gst::Sample& sample) {
         frame->reduced);
 }
 
-Driver::FrameCounts Driver::Counts() const {
-    if (!counters_) {
-        return {};
-    }
+FrameCounts Stream::Counts() const {
     return {counters_->sent, counters_->delivered, stalls_};
 }
 
-QImage Driver::Wrap(gst::Sample sample) {
+QImage Stream::Wrap(gst::Sample sample) {
     GstBuffer* buffer = gst_sample_get_buffer(sample.get());
     GstCaps* caps = gst_sample_get_caps(sample.get());
     if (!buffer || !caps) {
@@ -122,7 +114,7 @@ QImage Driver::Wrap(gst::Sample sample) {
     frame->sample = std::move(sample);
     QImage image(pixels, width, height, stride, QImage::Format_RGB32, &ReleaseFrame,
                  frame.release());
-    return copyFrames_ ? image.copy() : image;
+    return setup_.copyFrames ? image.copy() : image;
 }
 
 }  // namespace platform::videocap
