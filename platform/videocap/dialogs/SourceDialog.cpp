@@ -12,10 +12,10 @@
 #include <functional>
 #include <memory>
 
-#include "Cameras.h"
 #include "Dialogs.h"
-#include "Driver.h"
 #include "platform/toolkit/Application.h"
+#include "platform/videocap/Cameras.h"
+#include "platform/videocap/stream/Driver.h"
 
 namespace platform::videocap {
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "Log.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

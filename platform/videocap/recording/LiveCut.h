@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "Cut.h"
-#include "Log.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

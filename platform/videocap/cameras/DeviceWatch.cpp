@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "Log.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

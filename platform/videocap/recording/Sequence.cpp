@@ -1,11 +1,11 @@
 #include "Sequence.h"
 
-#include "Driver.h"
-#include "Log.h"
 #include "Recorder.h"
 #include "platform/files/FileError.h"
 #include "platform/files/Paths.h"
 #include "platform/files/SafeFile.h"
+#include "platform/videocap/Log.h"
+#include "platform/videocap/stream/Driver.h"
 
 namespace platform::videocap {
 

@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "FrameGate.h"
-#include "Log.h"
 #include "Stream.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Log.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

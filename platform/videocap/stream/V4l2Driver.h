@@ -3,8 +3,8 @@
 #include <map>
 
 #include "Driver.h"
-#include "PipeWireCameras.h"
-#include "V4l2.h"
+#include "platform/videocap/cameras/PipeWireCameras.h"
+#include "platform/videocap/cameras/V4l2.h"
 
 namespace platform::videocap {
 

@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
-#include "BusWatch.h"
-#include "Formats.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/gst/Gst.h"
+#include "platform/videocap/BusWatch.h"
+#include "platform/videocap/cameras/Formats.h"
 
 class QTimer;
 

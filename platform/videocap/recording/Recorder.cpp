@@ -10,11 +10,11 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
-#include "Driver.h"
-#include "Log.h"
 #include "Progress.h"
 #include "platform/files/FileError.h"
 #include "platform/files/Paths.h"
+#include "platform/videocap/Log.h"
+#include "platform/videocap/stream/Driver.h"
 
 namespace platform::videocap {
 

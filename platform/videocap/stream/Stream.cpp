@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "FrameGate.h"
-#include "Log.h"
 #include "StreamProbes.h"
 #include "WholeDecoder.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

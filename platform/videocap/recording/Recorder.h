@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "Branch.h"
-#include "CaptureParms.h"
 #include "JpegFrame.h"
 #include "LiveCut.h"
 #include "Microphone.h"
 #include "Sequence.h"
 #include "platform/files/SafeFile.h"
 #include "platform/gst/Gst.h"
+#include "platform/videocap/CaptureParms.h"
+#include "platform/videocap/stream/Branch.h"
 
 namespace platform::videocap {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Driver.h"
-#include "PipeWireCameras.h"
+#include "platform/videocap/cameras/PipeWireCameras.h"
 
 namespace platform::videocap {
 

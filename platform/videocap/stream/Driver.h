@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "Branch.h"
-#include "CameraControl.h"
-#include "Formats.h"
 #include "Stream.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/gst/Gst.h"
+#include "platform/videocap/cameras/CameraControl.h"
+#include "platform/videocap/cameras/Formats.h"
 
 namespace platform::videocap {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "Cameras.h"
-#include "Log.h"
+#include "platform/videocap/Cameras.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

@@ -1,6 +1,6 @@
 #include "PipeWireDriver.h"
 
-#include "Log.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "Dialogs.h"
-#include "Driver.h"
+#include "platform/videocap/stream/Driver.h"
 
 namespace platform::videocap {
 

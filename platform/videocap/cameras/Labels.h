@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Cameras.h"
+#include "platform/videocap/Cameras.h"
 
 namespace platform::videocap {
 

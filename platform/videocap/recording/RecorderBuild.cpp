@@ -2,8 +2,8 @@
 
 #include <gst/app/gstappsink.h>
 
-#include "Driver.h"
 #include "Recorder.h"
+#include "platform/videocap/stream/Driver.h"
 
 namespace platform::videocap {
 

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "DeviceWatch.h"
-#include "Log.h"
 #include "V4l2.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "Choices.h"
 #include "Driver.h"
-#include "Log.h"
+#include "platform/videocap/Log.h"
+#include "platform/videocap/cameras/Choices.h"
 
 namespace platform::videocap {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "BusWatch.h"
 #include "Formats.h"
 #include "platform/gst/Gst.h"
+#include "platform/videocap/BusWatch.h"
 
 namespace platform::videocap {
 

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "Log.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::v4l2 {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <utility>
 
-#include "Log.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Log.h"
+#include "platform/videocap/Log.h"
 
 namespace platform::videocap {
 

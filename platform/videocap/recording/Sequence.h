@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "CaptureParms.h"
+#include "platform/videocap/CaptureParms.h"
 
 class QWidget;
 
