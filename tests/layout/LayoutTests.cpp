@@ -27,6 +27,8 @@
 #include "platform/toolkit/Resources.h"
 #include "platform/toolkit/Room.h"
 #include "platform/videocap/Cameras.h"
+#include "platform/videocap/CaptureParms.h"
+#include "platform/videocap/recording/Progress.h"
 #include "recording/TimeDlg.h"
 #include "res/Resources.h"
 #include "res/resource.h"
@@ -122,6 +124,12 @@ void VisitEveryWindow(const Visit& visit) {
         dlg.OnSettings();
         poll.stop();
         EXPECT_EQ(seen, (QStringList{"videoSourceDialog", "videoFormatDialog"}));
+
+        // A recording's progress, its line as long as at the end of a movie.
+        videocap::ProgressWindow progress(dlg.Widget(), VK_ESCAPE);
+        progress.SetProgress(20, 20);
+        progress.show();
+        visit("recording", &progress);
     });
 }
 
@@ -240,7 +248,7 @@ TEST_P(EveryWindow, TextsFitAndNoControlsOverlap) {
                           << w->height() << "): " << fault;
         }
     });
-    EXPECT_EQ(visited, 9);
+    EXPECT_EQ(visited, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, testing::ValuesIn(Languages()), LanguageName);
