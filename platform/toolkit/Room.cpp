@@ -60,14 +60,15 @@ Relations RelationsOf(std::span<const PlacedControl> controls) {
                 continue;
             }
             const Edges a(controls[i].rect), b(controls[j].rect);
-            if ((controls[i].frame && Holds(a, b)) || (controls[j].frame && Holds(b, a))) {
-                if (controls[i].frame && Holds(a, b)) {
-                    r.inside.emplace_back(i, j);
-                }
+            if (controls[i].frame && Holds(a, b)) {
+                r.inside.emplace_back(i, j);
                 continue;
             }
-            // Starting and ending further along: controls that overlap a little
-            // in the template keep that overlap, and no more.
+            if (controls[j].frame && Holds(b, a)) {
+                continue;
+            }
+            // Starting and ending further along, in a band both take up: also
+            // where the template has the two overlap a little.
             if (a.left < b.left && a.right < b.right && Overlap(a.top, a.bottom, b.top, b.bottom)) {
                 r.beside.emplace_back(i, j);
             }
@@ -83,8 +84,8 @@ Relations RelationsOf(std::span<const PlacedControl> controls) {
 }
 
 // How far control i reaches over control j along one axis, in the template.
-int Overlap(std::span<const PlacedControl> controls, std::size_t i, std::size_t j,
-            int (QRect::*start)() const, int (QRect::*length)() const) {
+int Reach(std::span<const PlacedControl> controls, std::size_t i, std::size_t j,
+          int (QRect::*start)() const, int (QRect::*length)() const) {
     const QRect& a = controls[i].rect;
     const QRect& b = controls[j].rect;
     return std::max(0, (a.*start)() + (a.*length)() - (b.*start)());
@@ -119,7 +120,7 @@ Room MakeRoom(std::span<const PlacedControl> controls, QSize client) {
         // room beside it, and pushes only what it would reach.
         for (auto [i, j] : r.beside) {
             if (dx[i] + dw[i] > 0) {
-                const int overlap = Overlap(controls, i, j, &QRect::x, &QRect::width);
+                const int overlap = Reach(controls, i, j, &QRect::x, &QRect::width);
                 const int gap = controls[j].rect.x() - Edges(controls[i].rect).right;
                 const bool slight = dw[i] <= controls[i].rect.width() / 20;
                 raise(dx[j], dx[i] + (slight ? std::max(0, dw[i] - gap) : dw[i] + overlap));
@@ -127,7 +128,7 @@ Room MakeRoom(std::span<const PlacedControl> controls, QSize client) {
         }
         for (auto [i, j] : r.below) {
             if (dy[i] + dh[i] > 0) {
-                raise(dy[j], dy[i] + dh[i] + Overlap(controls, i, j, &QRect::y, &QRect::height));
+                raise(dy[j], dy[i] + dh[i] + Reach(controls, i, j, &QRect::y, &QRect::height));
             }
         }
         for (auto [f, c] : r.inside) {
