@@ -53,9 +53,12 @@ ProgressWindow::ProgressWindow(QWidget* owner, std::uint32_t abortKey)
             key == Qt::Key_Escape ? QStringLiteral("Esc") : QKeySequence(key).toString();
         layout->addWidget(new QLabel(QStringLiteral("Press %1 to stop").arg(name), this));
     }
-    SetProgress(0, 0);
+    // As wide as its line can get, however long the recording and whatever
+    // the language: the longest numbers a recording is likely to reach.
+    SetProgress(888, 888);
     const QSize size = layout->sizeHint();
     setFixedSize(std::max(260, size.width()), size.height());
+    SetProgress(0, 0);
     if (QWidget* top = parentWidget()) {
         move(top->frameGeometry().center() - rect().center());
     }
