@@ -103,17 +103,23 @@ bool MakeFolders(const std::string& path) {
     return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-enum class Others { MayWrite, MayNotWrite };
+// How far a trash folder is trusted. A volume's trash sits where other users
+// may write (a shared .Trash, a world-writable top folder): it must be this
+// user's own folder, not a link, and written by no one else; info/ and files/
+// in it, the user's own, not links. The home trash is in the user's own data
+// folder, taken as it is, links and all.
+enum class Trust { VolumeTrash, InVolumeTrash, Home };
 
-// The folder `name` in `at`, made if it is not there, opened without
-// following a link and checked to be this user's own; none, with `error`
-// set, where it is not (EPERM: another user's, or others may write to it).
-Fd OwnFolder(int at, const std::string& name, Others others, int& error) {
+// The folder `name` in `at`, made if it is not there and opened; none, with
+// `error` set, where it is not one the `trust` allows (ELOOP: a link; EPERM:
+// another user's, or others may write to it).
+Fd TrashFolder(int at, const std::string& name, Trust trust, int& error) {
     if (::mkdirat(at, name.c_str(), 0700) != 0 && errno != EEXIST) {
         error = errno;
         return {};
     }
-    Fd folder(::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const int noLinks = trust == Trust::Home ? 0 : O_NOFOLLOW;
+    Fd folder(::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | noLinks | O_CLOEXEC));
     struct stat st;
     if (!folder || ::fstat(folder.get(), &st) != 0) {
         error = errno;  // ENOTDIR for a file, ELOOP for a link
@@ -123,8 +129,9 @@ Fd OwnFolder(int at, const std::string& name, Others others, int& error) {
         }
         return {};
     }
-    if (st.st_uid != ::geteuid() ||
-        (others == Others::MayNotWrite && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)) {
+    const bool othersWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (trust != Trust::Home &&
+        (st.st_uid != ::geteuid() || (trust == Trust::VolumeTrash && othersWrite))) {
         error = EPERM;
         return {};
     }
@@ -145,11 +152,11 @@ struct OpenedTrash {
     int error = 0;
 };
 
-void OpenParts(OpenedTrash& trash, const Fd& folder, int error) {
+void OpenParts(OpenedTrash& trash, const Fd& folder, Trust trust, int error) {
     if (folder) {
-        trash.infos = OwnFolder(folder.get(), "info", Others::MayWrite, error);
+        trash.infos = TrashFolder(folder.get(), "info", trust, error);
         if (trash.infos) {
-            trash.files = OwnFolder(folder.get(), "files", Others::MayWrite, error);
+            trash.files = TrashFolder(folder.get(), "files", trust, error);
         }
     }
     if (!trash.files) {
@@ -200,16 +207,16 @@ void VolumeTrash(const std::string& top, OpenedTrash& trash) {
     struct stat st;
     int error = 0;
     if (shared && ::fstat(shared.get(), &st) == 0 && (st.st_mode & S_ISVTX) != 0) {
-        if (const Fd own = OwnFolder(shared.get(), uid, Others::MayNotWrite, error)) {
+        if (const Fd own = TrashFolder(shared.get(), uid, Trust::VolumeTrash, error)) {
             trash.path = Join(top, ".Trash/" + uid);
-            OpenParts(trash, own, 0);
+            OpenParts(trash, own, Trust::InVolumeTrash, 0);
             return;
         }
         qCDebug(lcFiles, "%s/.Trash/%s is not ours (errno %d)", top.c_str(), uid.c_str(), error);
     }
     trash.path = Join(top, ".Trash-" + uid);
-    const Fd own = OwnFolder(topFolder.get(), ".Trash-" + uid, Others::MayNotWrite, error);
-    OpenParts(trash, own, error);
+    const Fd own = TrashFolder(topFolder.get(), ".Trash-" + uid, Trust::VolumeTrash, error);
+    OpenParts(trash, own, Trust::InVolumeTrash, error);
 }
 
 // The folder the file is in, with links resolved, and the file's name.
@@ -242,10 +249,10 @@ OpenedTrash OpenTrash(const std::string& path) {
         const Fd dataFolder = OpenFolder(data);
         int error = errno;
         const Fd folder =
-            dataFolder ? OwnFolder(dataFolder.get(), "Trash", Others::MayWrite, error) : Fd();
+            dataFolder ? TrashFolder(dataFolder.get(), "Trash", Trust::Home, error) : Fd();
         trash.path = data + "/Trash";
         trash.entryPath = absolute;
-        OpenParts(trash, folder, error);
+        OpenParts(trash, folder, Trust::Home, error);
         return trash;
     }
     const std::string top = TopFolder(folder, file.st_dev);

@@ -7,10 +7,10 @@
 // else $topdir/.Trash-$uid, made if need be. Volumes GIO keeps out of the
 // trash (system mounts, x-gvfs-notrash) have none here either.
 //
-// Another user may own the folders above a trash (a shared .Trash, a
-// world-writable volume) and change them meanwhile: each trash folder is
-// opened once, without following a link, checked to be the user's own, and
-// every step after that is taken relative to it.
+// Another user may own the folders above a volume's trash (a shared .Trash, a
+// world-writable volume) and change them meanwhile: the trash, its info/ and
+// its files/ are each opened once, without following a link, checked to be
+// the user's own, and every step after that is taken relative to them.
 
 #include <string>
 

@@ -568,10 +568,10 @@ TEST(KeepingTheOldFile, WhereTheTrashCannotKeepItTheSaveFailsAndSaysWhy) {
              ::chmod((root + "/data/Trash/files").c_str(), 0500);
          },
          false, "it cannot be written to"},
-        {"a link where the trash should be", "drive/snap.bmp",
+        {"a link where .Trash-UID should be", "volume/snap.bmp",
          [&](const std::string& root) {
-             folders({root + "/data", root + "/elsewhere/info", root + "/elsewhere/files"});
-             fs::create_directory_symlink(root + "/elsewhere", root + "/data/Trash");
+             folders({root + "/elsewhere/info", root + "/elsewhere/files"});
+             fs::create_directory_symlink(root + "/elsewhere", root + "/volume/.Trash-" + uid);
          },
          false, "its folder is not a plain folder"},
         {"every name taken", "drive/snap.bmp",
