@@ -7,6 +7,7 @@
 #include "platform/files/FileError.h"
 #include "platform/files/Paths.h"
 #include "platform/files/SafeFile.h"
+#include "platform/toolkit/Aside.h"
 #include "snapshot/SaveDlg.h"
 
 using namespace platform;
@@ -61,7 +62,8 @@ HRESULT CSaveDlg::WriteBitmapFile(const char* fileName, const HBitmap& hBitmap, 
         return Fail(failure, Where(fileName), "the picture could not be read");
     }
 
-    // Only now, with the pixels in memory, is the file started.
+    // Only now, with the pixels in memory, is the file started. Its flush may
+    // take long: the windows paint meanwhile, and the thread waits for it.
     SafeFile file = SafeFile::Create(fileName);
     const BITMAPINFOHEADER& fetched = info->bmiHeader;
     const BITMAPFILEHEADER fileHeader = FileHeaderFor(fetched);
@@ -70,7 +72,7 @@ HRESULT CSaveDlg::WriteBitmapFile(const char* fileName, const HBitmap& hBitmap, 
     const std::size_t pixelBytes = std::min(fetched.biSizeImage, header.biSizeImage);
     if (!file.IsOpen() || !file.Write(&fileHeader, sizeof fileHeader) ||
         !file.Write(block.data(), blockBytes) || !file.Write(pixels.get(), pixelBytes) ||
-        !file.Commit()) {
+        !RunAside([&file] { return file.Commit(); })) {
         return Fail(failure, file.Where(), Reason(file.Error()));
     }
     return S_OK;

@@ -38,6 +38,33 @@ FileError FileError::FromErrno(int errnum) {
     return error;
 }
 
+namespace {
+
+// Why the trash could not keep a file. Besides the system's errors, the trash
+// says EPERM for a folder of another user's, ENOTDIR for a trash folder that
+// is not one, EEXIST for a trash without a free name.
+std::string TrashReason(int errnum) {
+    switch (errnum) {
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case EACCES:
+        case EROFS:
+            return "it cannot be written to";
+        case EPERM:
+            return "its folder belongs to another user";
+        case ENOTDIR:
+        case ELOOP:
+            return "its folder is not a plain folder";
+        case EEXIST:
+            return "it holds too many files of that name";
+        default:
+            return Reason(FileError{FileError::Kind::Other, 0, errnum});
+    }
+}
+
+}  // namespace
+
 std::string Reason(const FileError& error) {
     switch (error.kind) {
         case FileError::Kind::None:
@@ -54,6 +81,9 @@ std::string Reason(const FileError& error) {
             return "that is not a valid file name";
         case FileError::Kind::ControlCharacter:
             return "the name contains a line break or another control character";
+        case FileError::Kind::NotKeptInTrash:
+            return "the file it would replace could not be put in the Trash (" +
+                   TrashReason(error.errnum) + ")";
         case FileError::Kind::Other:
             break;
     }

@@ -16,6 +16,7 @@ struct FileError {
         UnmappedDrive,     // a drive letter that names no folder
         InvalidName,       // empty, too long, or not a file name at all
         ControlCharacter,  // a line break, tab or other control character in the name
+        NotKeptInTrash,    // the file it would replace cannot go to the trash; `errnum` says why
         Other,             // anything else; `errnum` says what
     };
 

@@ -27,6 +27,7 @@
 #include "platform/videocap/stream/Driver.h"
 #include "platform/videocap/stream/TestPattern.h"
 #include "tests/common/ScopedEnv.h"
+#include "tests/common/SlowFlush.h"
 #include "tests/common/TempFolder.h"
 #include "tests/sound/PulseFixture.h"
 
@@ -151,6 +152,17 @@ TEST_F(SequenceTest, EachRecordingPutsTheMovieItReplacesInTheTrash) {
     for (const char* entry : {"/info/MyVideo.avi.trashinfo", "/info/MyVideo.2.avi.trashinfo"}) {
         EXPECT_NE(ReadFile(trash + entry).find(path), std::string::npos) << entry;
     }
+}
+
+// The movie is complete when the sequence returns; its windows paint while
+// the disk flushes it, however long that takes.
+TEST_F(SequenceTest, TheWindowsPaintWhileTheMovieIsFlushed) {
+    parent_->ShowWindow(true);
+    FlushWaitsForAPaint disk(parent_->Widget());
+    ASSERT_EQ(Record(1, false), 1) << g_error;
+    EXPECT_GT(disk.Flushes(), 0);
+    EXPECT_EQ(disk.FlushesWithoutAPaint(), 0) << "the window froze during the flush";
+    ExpectMovie(drive_.Path("MyVideo.avi"), 1, 30.0, 0);
 }
 
 TEST_F(SequenceTest, RecordsWhileTheLivePictureRuns) {

@@ -4,6 +4,7 @@
 #include "platform/files/FileError.h"
 #include "platform/files/Paths.h"
 #include "platform/files/SafeFile.h"
+#include "platform/toolkit/Aside.h"
 #include "platform/videocap/Log.h"
 #include "platform/videocap/stream/Driver.h"
 
@@ -42,7 +43,8 @@ SequenceOutcome Sequence::Run() {
         Recorder recorder(*driver_, parms_, file, owner_, stop_);
         failure = recorder.Run(outcome);
     }
-    if (failure && !(failure->kept && outcome.frames > 0 && file.Commit())) {
+    const auto commit = [&file] { return RunAside([&file] { return file.Commit(); }); };
+    if (failure && !(failure->kept && outcome.frames > 0 && commit())) {
         return fail(failure->error, std::move(failure->sentence));
     }
     if (failure) {
@@ -52,7 +54,7 @@ SequenceOutcome Sequence::Run() {
     if (outcome.frames == 0) {
         return fail(SequenceError::CameraLost, Plain(file.Where(), "the camera sent no pictures"));
     }
-    if (!file.Commit()) {
+    if (!commit()) {
         return fail(SequenceError::CannotSave,
                     FailureSentence("save", file.Where(), Reason(file.Error())));
     }
