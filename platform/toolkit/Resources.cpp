@@ -1,6 +1,14 @@
 #include "Resources.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/language/Translate.h"
 
 namespace platform {
 
@@ -20,6 +28,66 @@ const T* FindById(std::span<const T> items, UINT id) {
 QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
+
+std::string Translated(std::string_view text) {
+    return TranslateText(g_resources ? g_resources->translationContext : std::string_view(), text);
+}
+
+// A template whose texts are in the language of the catalogues installed when
+// it was made; the texts it points at are its own.
+struct TranslatedTemplate {
+    DialogTemplate dialog;
+    std::vector<ControlTemplate> controls;
+    std::deque<std::string> texts;
+
+    explicit TranslatedTemplate(const DialogTemplate& source) : dialog(source) {
+        dialog.caption = Keep(source.caption);
+        controls.assign(source.controls.begin(), source.controls.end());
+        for (ControlTemplate& c : controls) {
+            c.text = Keep(c.text);
+        }
+        dialog.controls = controls;
+    }
+    std::string_view Keep(std::string_view text) { return texts.emplace_back(Translated(text)); }
+};
+
+// Each change of language makes the templates anew; the ones made before stay
+// for the dialogs already built from them.
+class Translations : public QObject {
+public:
+    const DialogTemplate* Of(const DialogTemplate& source) {
+        Watch();
+        auto& made = made_[{&source, generation_}];
+        if (!made) {
+            made = std::make_unique<TranslatedTemplate>(source);
+        }
+        return &made->dialog;
+    }
+
+private:
+    void Watch() {
+        if (QCoreApplication* app = QCoreApplication::instance(); app && app != watched_) {
+            app->installEventFilter(this);
+            watched_ = app;
+            ++generation_;
+        }
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange && object == watched_) {
+            ++generation_;
+        }
+        return false;
+    }
+
+    QCoreApplication* watched_ = nullptr;
+    int generation_ = 0;
+    std::map<std::pair<const DialogTemplate*, int>, std::unique_ptr<TranslatedTemplate>> made_;
+};
+
+Translations& TemplateTranslations() {
+    static Translations translations;
+    return translations;
+}
 }  // namespace
 
 void SetResources(const ResourceTable* table) {
@@ -30,12 +98,13 @@ const ResourceTable* GetResources() {
 }
 
 const DialogTemplate* FindDialogTemplate(UINT id) {
-    return g_resources ? FindById(g_resources->dialogs, id) : nullptr;
+    const DialogTemplate* t = g_resources ? FindById(g_resources->dialogs, id) : nullptr;
+    return t ? TemplateTranslations().Of(*t) : nullptr;
 }
 
 std::string LoadString(UINT id) {
     const StringResource* s = g_resources ? FindById(g_resources->strings, id) : nullptr;
-    return s ? std::string(s->text) : std::string();
+    return s ? Translated(s->text) : std::string();
 }
 
 HBitmap LoadBitmap(UINT id) {
