@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -10,6 +12,7 @@
 #include "Loaded.h"
 #include "Log.h"
 #include "Translate.h"
+#include "WholeCatalogue.h"
 
 namespace platform {
 
@@ -59,13 +62,31 @@ QStringList Candidates(const QString& code) {
     return names;
 }
 
-std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(file, folder, QString(), QStringLiteral(".qm")) ||
-        translator->isEmpty()) {
+// A translator that reads a catalogue kept in memory, once it is found whole.
+class Catalogue : public QTranslator {
+public:
+    explicit Catalogue(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    bool Load() {
+        return IsWholeCatalogue(bytes_) &&
+               load(reinterpret_cast<const uchar*>(bytes_.constData()), int(bytes_.size())) &&
+               !isEmpty();
+    }
+
+private:
+    QByteArray bytes_;
+};
+
+// The catalogue in the file, or none when it cannot be read or is not whole.
+std::unique_ptr<QTranslator> Load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         return nullptr;
     }
-    return translator;
+    auto catalogue = std::make_unique<Catalogue>(file.readAll());
+    if (!catalogue->Load()) {
+        return nullptr;
+    }
+    return catalogue;
 }
 
 void Install(Loaded& loaded) {
@@ -120,19 +141,20 @@ std::string LoadCatalogues(const std::string& name, const std::string& folder,
             break;  // the texts as written
         }
         for (const QString& candidate : Candidates(code)) {
-            const QString file = base + candidate + QStringLiteral(".qm");
-            if (!QDir(where).exists(file)) {
+            const QString file = QDir(where).filePath(base + candidate + QStringLiteral(".qm"));
+            if (!QFileInfo::exists(file)) {
                 continue;
             }
-            std::unique_ptr<QTranslator> own = Load(base + candidate, where);
+            std::unique_ptr<QTranslator> own = Load(file);
             if (!own) {
-                qCDebug(lcLanguage) << "the catalogue" << QDir(where).filePath(file)
-                                    << "cannot be read; it is passed over";
+                qCDebug(lcLanguage)
+                    << "the catalogue" << file << "is damaged or empty; it is passed over";
                 continue;
             }
             // Qt's own texts in the same language, where Qt has them.
             const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-            if (auto qt = Load(QStringLiteral("qtbase_") + candidate, qtFolder)) {
+            if (auto qt = Load(QDir(qtFolder).filePath(QStringLiteral("qtbase_") + candidate +
+                                                       QStringLiteral(".qm")))) {
                 loaded.translators.push_back(std::move(qt));
             } else {
                 qCDebug(lcLanguage) << "Qt has no catalogue for" << candidate << "in" << qtFolder;
