@@ -113,11 +113,11 @@ Optionen:
     <name>QObject</name>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation>die eigene Rate der Kamera</translation>
+        <translation type="vanished">die eigene Rate der Kamera</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
-        <translation>%1 Bilder pro Sekunde</translation>
+        <translation type="vanished">%1 Bilder pro Sekunde</translation>
     </message>
 </context>
 <context>
@@ -381,9 +381,253 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>platform::videocap::CaptureWindow</name>
+    <message>
+        <source>No camera found. Connect one, or choose the test picture.</source>
+        <translation>Keine Kamera gefunden. Schließen Sie eine an, oder wählen Sie das Testbild.</translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program.</source>
+        <translation>Die Kamera wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>Die Kamera wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>The camera sends no picture format that can be shown.</source>
+        <translation>Die Kamera liefert kein Bildformat, das sich anzeigen lässt.</translation>
+    </message>
+    <message>
+        <source>The camera sends no pictures.</source>
+        <translation>Die Kamera liefert keine Bilder.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s pictures need GStreamer elements that are not installed (%1).</source>
+        <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
+        <translation>Die Bilder der Kamera brauchen GStreamer-Elemente, die nicht installiert sind (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Controls</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Weißabgleich, automatisch</translation>
+    </message>
+    <message>
+        <source>Do White Balance</source>
+        <translation>Weißabgleich ausführen</translation>
+    </message>
+    <message>
+        <source>Red Balance</source>
+        <translation>Rotabgleich</translation>
+    </message>
+    <message>
+        <source>Blue Balance</source>
+        <translation>Blauabgleich</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gammawert</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Gain, Automatic</source>
+        <translation>Verstärkung, automatisch</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Horizontal Flip</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Vertical Flip</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Netzfrequenz</translation>
+    </message>
+    <message>
+        <source>Hue, Automatic</source>
+        <translation>Farbton, automatisch</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Farbtemperatur des Weißabgleichs</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Gegenlichtausgleich</translation>
+    </message>
+    <message>
+        <source>Brightness, Automatic</source>
+        <translation>Helligkeit, automatisch</translation>
+    </message>
+    <message>
+        <source>Color Effects</source>
+        <translation>Farbeffekte</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Belichtungsautomatik</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Belichtungszeit, absolut</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Belichtung, dynamische Bildrate</translation>
+    </message>
+    <message>
+        <source>Auto Exposure, Bias</source>
+        <translation>Belichtungsautomatik, Korrektur</translation>
+    </message>
+    <message>
+        <source>Pan, Relative</source>
+        <translation>Schwenken, relativ</translation>
+    </message>
+    <message>
+        <source>Tilt, Relative</source>
+        <translation>Neigen, relativ</translation>
+    </message>
+    <message>
+        <source>Pan, Reset</source>
+        <translation>Schwenken, zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tilt, Reset</source>
+        <translation>Neigen, zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Pan, Absolute</source>
+        <translation>Schwenken, absolut</translation>
+    </message>
+    <message>
+        <source>Tilt, Absolute</source>
+        <translation>Neigen, absolut</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Fokus, absolut</translation>
+    </message>
+    <message>
+        <source>Focus, Relative</source>
+        <translation>Fokus, relativ</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Fokus, fortlaufend automatisch</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Zoom, absolut</translation>
+    </message>
+    <message>
+        <source>Zoom, Relative</source>
+        <translation>Zoom, relativ</translation>
+    </message>
+    <message>
+        <source>Zoom, Continuous</source>
+        <translation>Zoom, fortlaufend</translation>
+    </message>
+    <message>
+        <source>Iris, Absolute</source>
+        <translation>Blende, absolut</translation>
+    </message>
+    <message>
+        <source>Iris, Relative</source>
+        <translation>Blende, relativ</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privatsphäre</translation>
+    </message>
+    <message>
+        <source>Wide Dynamic Range</source>
+        <translation>Hoher Dynamikumfang</translation>
+    </message>
+    <message>
+        <source>Image Stabilization</source>
+        <translation>Bildstabilisierung</translation>
+    </message>
+    <message>
+        <source>ISO Sensitivity</source>
+        <translation>ISO-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Motivprogramm</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Zeitvorwahl</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Blendenvorwahl</translation>
+    </message>
+</context>
+<context>
     <name>platform::videocap::FormatDialog</name>
     <message>
         <source>Video Format - %1</source>
+        <extracomment>%1 is the camera&apos;s name.</extracomment>
         <translation>Videoformat - %1</translation>
     </message>
     <message>
@@ -402,6 +646,126 @@ Optionen:
         <source>&amp;Pixel depth of copied frames:</source>
         <translation>&amp;Farbtiefe kopierter Bilder:</translation>
     </message>
+    <message>
+        <source>the camera&apos;s own rate</source>
+        <translation>die eigene Rate der Kamera</translation>
+    </message>
+    <message>
+        <source>%1 frames a second</source>
+        <extracomment>%1 is a number, such as 30 or 29.97.</extracomment>
+        <translation>%1 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>32 bits, true colour</source>
+        <translation>32 Bit, Echtfarben</translation>
+    </message>
+    <message>
+        <source>24 bits, true colour</source>
+        <translation>24 Bit, Echtfarben</translation>
+    </message>
+    <message>
+        <source>16 bits, high colour</source>
+        <translation>16 Bit, High Color</translation>
+    </message>
+    <message>
+        <source>8 bits, grey</source>
+        <translation>8 Bit, Graustufen</translation>
+    </message>
+    <message>
+        <source>1 bit, black and white</source>
+        <translation>1 Bit, Schwarzweiß</translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Progress</name>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Press %1 to stop</source>
+        <extracomment>%1 is the key, such as Esc.</extracomment>
+        <translation>Zum Beenden %1 drücken</translation>
+    </message>
+    <message>
+        <source>Recording… %1 of %2 seconds</source>
+        <translation>Aufnahme… %1 von %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>Recording… %1 seconds</source>
+        <translation>Aufnahme… %1 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Recorder</name>
+    <message>
+        <source>the camera is in use by another program</source>
+        <translation>die Kamera wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>the camera is not connected</source>
+        <translation>die Kamera ist nicht angeschlossen</translation>
+    </message>
+    <message>
+        <source>it would have no end</source>
+        <translation>sie hätte kein Ende</translation>
+    </message>
+    <message>
+        <source>the recorder did not start</source>
+        <translation>die Aufnahme ist nicht angelaufen</translation>
+    </message>
+    <message>
+        <source>there is no microphone</source>
+        <translation>es gibt kein Mikrofon</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s pictures could not be taken</source>
+        <translation>die Bilder der Kamera ließen sich nicht übernehmen</translation>
+    </message>
+    <message>
+        <source>the camera stopped during the recording</source>
+        <translation>die Kamera ist während der Aufnahme ausgefallen</translation>
+    </message>
+    <message>
+        <source>the camera sends no pictures</source>
+        <translation>die Kamera liefert keine Bilder</translation>
+    </message>
+    <message>
+        <source>the file was not finished</source>
+        <translation>die Datei wurde nicht fertig</translation>
+    </message>
+    <message>
+        <source>the microphone stopped during the recording</source>
+        <translation>das Mikrofon ist während der Aufnahme ausgefallen</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>sie ist gescheitert</translation>
+    </message>
+    <message>
+        <source>GStreamer elements are missing (%1)</source>
+        <extracomment>%1 names the missing GStreamer elements, such as &quot;avimux, wavenc&quot;.</extracomment>
+        <translation>GStreamer-Elemente fehlen (%1)</translation>
+    </message>
+    <message>
+        <source>the recorder is incomplete</source>
+        <translation>die Aufnahmekette ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the recorder could not be put together</source>
+        <translation>die Aufnahmekette ließ sich nicht zusammensetzen</translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Sequence</name>
+    <message>
+        <source>Could not record: no file was named for it.</source>
+        <translation>Aufnahme nicht möglich: Es wurde keine Datei dafür angegeben.</translation>
+    </message>
+    <message>
+        <source>the camera sent no pictures</source>
+        <translation>die Kamera hat keine Bilder geliefert</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::SourceDialog</name>
@@ -419,10 +783,12 @@ Optionen:
     </message>
     <message>
         <source>%1 (not connected)</source>
+        <extracomment>%1 is the camera&apos;s name.</extracomment>
         <translation>%1 (nicht angeschlossen)</translation>
     </message>
     <message>
         <source>Video Source - %1</source>
+        <extracomment>%1 is the camera&apos;s name.</extracomment>
         <translation>Videoquelle - %1</translation>
     </message>
     <message>
@@ -440,6 +806,66 @@ Optionen:
     <message>
         <source>This camera has no settings to change.</source>
         <translation>Diese Kamera hat keine Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::TestPattern</name>
+    <message>
+        <source>Test picture</source>
+        <extracomment>The built-in camera&apos;s name, in the camera list and the dialogs&apos; titles.</extracomment>
+        <translation>Testbild</translation>
+    </message>
+    <message>
+        <source>Moving ball</source>
+        <translation>Springender Ball</translation>
+    </message>
+    <message>
+        <source>Colour bars</source>
+        <translation>Farbbalken</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Rauschen</translation>
+    </message>
+    <message>
+        <source>Checkers</source>
+        <translation>Schachbrett</translation>
+    </message>
+    <message>
+        <source>Pinwheel</source>
+        <translation>Windrad</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <translation>Stehend</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Nach links laufend</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Nach rechts laufend</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
     </message>
 </context>
 </TS>
