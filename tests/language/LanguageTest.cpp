@@ -1,7 +1,10 @@
 // Texts in the user's language: which catalogue a list of languages picks,
 // what a lookup gives for a good, a doubtful and a missing translation, the
-// numbered places, and that a damaged catalogue leaves English.
+// numbered places, that a damaged catalogue leaves English, and the
+// program's windows and the camera's settings in German.
 #include <gtest/gtest.h>
+
+#include <linux/videodev2.h>
 
 #include <QGuiApplication>
 #include <filesystem>
@@ -11,6 +14,8 @@
 #include "platform/language/Catalogues.h"
 #include "platform/language/Translate.h"
 #include "platform/toolkit/Resources.h"
+#include "platform/videocap/dialogs/ControlNames.h"
+#include "res/Resources.h"
 #include "tests/common/TempFolder.h"
 
 using namespace platform;
@@ -182,6 +187,74 @@ TEST_F(Language, TheProgramsArabicCatalogueTurnsTheLayoutRightToLeft) {
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     LoadCatalogues("vistrel", program, {"en"});
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own windows in German, from its resources and its catalogue.
+TEST_F(Language, TheProgramsWindowsReadTheirCatalogue) {
+    const ResourceTable* before = GetResources();
+    SetResources(&VistrelResources());
+    ASSERT_EQ(LoadCatalogues("vistrel", VTEST_PROGRAM_CATALOGUES, {"de-DE"}), "de");
+    const DialogTemplate* main = FindDialogTemplate(IDD_VISTREL_DIALOG);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->controls[0].text, "BEENDEN");
+    EXPECT_EQ(LoadString(IDS_ABOUTBOX), "&Über Vistrel...");
+    LoadCatalogues("vistrel", VTEST_PROGRAM_CATALOGUES, {"en"});
+    EXPECT_EQ(FindDialogTemplate(IDD_VISTREL_DIALOG)->controls[0].text, "EXIT");
+    EXPECT_EQ(LoadString(IDS_ABOUTBOX), "&About Vistrel...");
+    SetResources(before);
+}
+
+// V4L2's standard controls are named in the language by their id; English,
+// and a name a driver makes up, show what the driver gives.
+TEST_F(Language, StandardCameraControlsAreNamedByTheirId) {
+    using videocap::Control;
+    const auto control = [](std::uint32_t id, const char* name) {
+        Control c;
+        c.id = id;
+        c.name = name;
+        return c;
+    };
+    const struct {
+        Control control;
+        std::string english, german;
+    } names[] = {
+        {control(V4L2_CID_BRIGHTNESS, "Brightness"), "Brightness", "Helligkeit"},
+        // The driver's own wording of a standard control.
+        {control(V4L2_CID_AUTO_WHITE_BALANCE, "White Balance Temperature, Auto"),
+         "White Balance Temperature, Auto", "Weißabgleich, automatisch"},
+        {control(V4L2_CID_POWER_LINE_FREQUENCY, "Power Line Frequency"), "Power Line Frequency",
+         "Netzfrequenz"},
+        {control(V4L2_CID_USER_BASE + 0x1000, "Vendor Magic"), "Vendor Magic", "Vendor Magic"},
+    };
+    const Control power = control(V4L2_CID_POWER_LINE_FREQUENCY, "Power Line Frequency");
+    const Control gain = control(V4L2_CID_GAIN, "Gain");
+    const struct {
+        const Control* control;
+        int value;
+        const char* text;
+        std::string english, german;
+    } items[] = {
+        {&power, V4L2_CID_POWER_LINE_FREQUENCY_DISABLED, "Disabled", "Disabled", "Aus"},
+        {&power, V4L2_CID_POWER_LINE_FREQUENCY_AUTO, "Auto", "Auto", "Automatisch"},
+        {&power, 7, "Seven", "Seven", "Seven"},
+        {&gain, 0, "Disabled", "Disabled", "Disabled"},
+    };
+    for (const bool german : {false, true}) {
+        LoadCatalogues("vistrel", VTEST_PROGRAM_CATALOGUES, {german ? "de" : "en"});
+        for (const auto& n : names) {
+            EXPECT_EQ(videocap::ShownName(n.control), german ? n.german : n.english)
+                << n.control.name;
+        }
+        for (const auto& i : items) {
+            EXPECT_EQ(videocap::ShownItem(*i.control, i.value, i.text),
+                      german ? i.german : i.english)
+                << i.control->name << " " << i.text;
+        }
+    }
 }
 
 }  // namespace
