@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPointer>
 #include <deque>
 #include <map>
 #include <memory>
@@ -51,37 +52,41 @@ struct TranslatedTemplate {
     std::string_view Keep(std::string_view text) { return texts.emplace_back(Translated(text)); }
 };
 
-// Each change of language makes the templates anew; the ones made before stay
-// for the dialogs already built from them.
-class Translations : public QObject {
+// Tells each change of language; a child of the application, it goes with it.
+class LanguageWatch : public QObject {
 public:
-    const DialogTemplate* Of(const DialogTemplate& source) {
-        Watch();
-        auto& made = made_[{&source, generation_}];
-        if (!made) {
-            made = std::make_unique<TranslatedTemplate>(source);
-        }
-        return &made->dialog;
-    }
-
-private:
-    void Watch() {
-        if (QCoreApplication* app = QCoreApplication::instance(); app && app != watched_) {
-            app->installEventFilter(this);
-            watched_ = app;
-            ++generation_;
-        }
+    LanguageWatch(QCoreApplication* app, int* generation) : QObject(app), generation_(generation) {
+        app->installEventFilter(this);
     }
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::LanguageChange && object == watched_) {
-            ++generation_;
+        if (event->type() == QEvent::LanguageChange && object == parent()) {
+            ++*generation_;
         }
         return false;
     }
 
-    QCoreApplication* watched_ = nullptr;
-    int generation_ = 0;
-    std::map<std::pair<const DialogTemplate*, int>, std::unique_ptr<TranslatedTemplate>> made_;
+private:
+    int* generation_;
+};
+
+// Each change of language makes the templates anew; the ones made before stay
+// for the dialogs already built from them.
+struct Translations {
+    QPointer<LanguageWatch> watch;
+    int generation = 0;
+    std::map<std::pair<const DialogTemplate*, int>, std::unique_ptr<TranslatedTemplate>> made;
+
+    const DialogTemplate* Of(const DialogTemplate& source) {
+        if (QCoreApplication* app = QCoreApplication::instance(); app && !watch) {
+            watch = new LanguageWatch(app, &generation);
+            ++generation;
+        }
+        auto& t = made[{&source, generation}];
+        if (!t) {
+            t = std::make_unique<TranslatedTemplate>(source);
+        }
+        return &t->dialog;
+    }
 };
 
 Translations& TemplateTranslations() {
