@@ -98,6 +98,11 @@ void Install(Loaded& loaded) {
         QCoreApplication::installTranslator(translator.get());
     }
     loaded.installedIn = app;
+    // The catalogues go with the application, while Qt is still whole.
+    qAddPostRoutine([] {
+        Catalogues().translators.clear();
+        Catalogues().installedIn = nullptr;
+    });
 }
 
 }  // namespace

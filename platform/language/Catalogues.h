@@ -16,7 +16,7 @@ namespace platform {
 // missing or damaged catalogue is passed over, with a trace. Returns the
 // language loaded ("de", "pt_BR"), or empty for English. What was loaded
 // before is unloaded first. The catalogues serve lookups at once, and the
-// application from the time InstallCatalogues runs.
+// application from the time InstallCatalogues runs until it ends.
 std::string LoadCatalogues(const std::string& name, const std::string& folder,
                            const std::vector<std::string>& languages = {});
 
