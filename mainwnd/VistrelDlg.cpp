@@ -5,6 +5,7 @@
 #include "capture/Capture.h"
 #include "info/HelpDlg.h"
 #include "mainwnd/StatusLine.h"
+#include "platform/language/Translate.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Menu.h"
@@ -151,7 +152,8 @@ void CVistrelDlg::OnPreview() {
                                         m_rcPicture.top, kPreviewWidth, kPreviewHeight,
                                         GetSafeHwnd(), kPreviewId);
     if (!m_hCapWnd) {
-        MessageBox(this, "Error Cammera is not connected!");
+        //: The English sentence has its mistakes; a translation need not.
+        MessageBox(this, Tr("CVistrelDlg", "Error Cammera is not connected!"));
         std::exit(1);
     }
     capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_STATUSA, 0, LPARAM(&CVistrelDlg::OnCaptureStatus));

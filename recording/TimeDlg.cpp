@@ -3,6 +3,7 @@
 #include <string>
 
 #include "capture/Capture.h"
+#include "platform/language/Translate.h"
 #include "platform/toolkit/Application.h"
 #include "res/resource.h"
 
@@ -83,13 +84,16 @@ void CTimeDlg::RecordVideo(int seconds, int sound) {
     m_hCapWnd = Hwnd();
 
     if (recorded) {
-        MessageBox(this, "Your Video has filmed successfuly!\n It's in C:\\MyVideo.avi!");
+        //: %1 is the movie's file. The English sentence has its mistakes; a translation need not.
+        MessageBox(this, Fill(Tr("CTimeDlg", "Your Video has filmed successfuly!\n It's in %1!"),
+                              {kCaptureFile}));
     } else if (!haveWindow) {
-        MessageBox(this, "Could not record the movie: no capture window could be made.");
+        MessageBox(this,
+                   Tr("CTimeDlg", "Could not record the movie: no capture window could be made."));
     } else if (!g_captureError.empty()) {
         MessageBox(this, g_captureError);  // one sentence saying what failed and where
     } else {
-        MessageBox(this, "Could not record the movie.");
+        MessageBox(this, Tr("CTimeDlg", "Could not record the movie."));
     }
 
     DestroyWindow();

@@ -35,6 +35,8 @@ std::string Reason(const FileError& error);
 
 // One plain sentence: FailureSentence("save", "/home/ana/snap.bmp", reason)
 // gives "Could not save /home/ana/snap.bmp: the folder does not exist."
+// "save" and "record" are whole sentences in the user's language; another
+// action is said in English.
 std::string FailureSentence(std::string_view action, std::string_view where,
                             std::string_view reason);
 

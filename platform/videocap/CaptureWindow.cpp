@@ -10,6 +10,7 @@
 #include "Cameras.h"
 #include "FrameDepth.h"
 #include "Log.h"
+#include "platform/language/Translate.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Window.h"
 #include "platform/videocap/dialogs/Dialogs.h"
@@ -27,20 +28,23 @@ using Clock = std::chrono::steady_clock;
 // How often a busy or lost camera is tried again while frames are asked for.
 constexpr auto kRetryEvery = std::chrono::seconds(1);
 
-const char* StatusText(int id) {
+std::string StatusText(int id) {
     switch (id) {
         case CAP_STATUS_NO_CAMERA:
-            return "No camera found. Connect one, or choose the test picture.";
+            return Tr("platform::videocap::CaptureWindow",
+                      "No camera found. Connect one, or choose the test picture.");
         case CAP_STATUS_BUSY:
-            return "The camera is in use by another program.";
+            return Tr("platform::videocap::CaptureWindow",
+                      "The camera is in use by another program.");
         case CAP_STATUS_LOST:
-            return "The camera was disconnected.";
+            return Tr("platform::videocap::CaptureWindow", "The camera was disconnected.");
         case CAP_STATUS_UNSUPPORTED:
-            return "The camera sends no picture format that can be shown.";
+            return Tr("platform::videocap::CaptureWindow",
+                      "The camera sends no picture format that can be shown.");
         case CAP_STATUS_NO_PICTURE:
-            return "The camera sends no pictures.";
+            return Tr("platform::videocap::CaptureWindow", "The camera sends no pictures.");
         default:
-            return "";
+            return {};
     }
 }
 
@@ -205,8 +209,11 @@ private:
                 names += (names.empty() ? "" : ", ") + name;
             }
         }
-        return "The camera's pictures need GStreamer elements that are not installed (" + names +
-               ").";
+        //: %1 names the missing GStreamer elements, such as "jpegdec, videoconvert".
+        return Fill(
+            Tr("platform::videocap::CaptureWindow",
+               "The camera's pictures need GStreamer elements that are not installed (%1)."),
+            {names});
     }
 
     LRESULT Disconnect() {

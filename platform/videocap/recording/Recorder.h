@@ -37,7 +37,7 @@ struct Failure {
 // "Could not record <where>: <reason>."
 std::string Plain(const std::string& where, const std::string& reason);
 // Why there is no camera to record from, as far as `driver` knows.
-const char* NoCamera(const Driver* driver);
+std::string NoCamera(const Driver* driver);
 
 // What the microphone's streaming thread uses. Shared with it: a microphone
 // whose server hangs may call back after the recording is over.

@@ -4,6 +4,7 @@
 #include "platform/files/FileError.h"
 #include "platform/files/Paths.h"
 #include "platform/files/SafeFile.h"
+#include "platform/language/Translate.h"
 #include "platform/toolkit/Aside.h"
 #include "platform/videocap/Log.h"
 #include "platform/videocap/stream/Driver.h"
@@ -28,7 +29,9 @@ SequenceOutcome Sequence::Run() {
     };
     stop_ = false;
     if (file_.empty()) {
-        return fail(SequenceError::NoCaptureFile, "Could not record: no file was named for it.");
+        return fail(
+            SequenceError::NoCaptureFile,
+            Tr("platform::videocap::Sequence", "Could not record: no file was named for it."));
     }
     if (!driver_ || !driver_->Streaming()) {
         return fail(SequenceError::NoCamera, Plain(DisplayPath(file_), NoCamera(wanted_)));
@@ -52,7 +55,9 @@ SequenceOutcome Sequence::Run() {
         return fail(failure->error, std::move(failure->sentence));
     }
     if (outcome.frames == 0) {
-        return fail(SequenceError::CameraLost, Plain(file.Where(), "the camera sent no pictures"));
+        return fail(
+            SequenceError::CameraLost,
+            Plain(file.Where(), Tr("platform::videocap::Sequence", "the camera sent no pictures")));
     }
     if (!commit()) {
         return fail(SequenceError::CannotSave,
