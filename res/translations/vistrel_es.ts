@@ -5,19 +5,19 @@
     <name>CSaveDlg</name>
     <message>
         <source>there is no picture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna imagen que guardar</translation>
     </message>
     <message>
         <source>the picture is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen es demasiado grande</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente</translation>
     </message>
     <message>
         <source>the picture could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido leer la imagen</translation>
     </message>
 </context>
 <context>
@@ -26,15 +26,16 @@
         <source>Your Video has filmed successfuly!
  It&apos;s in %1!</source>
         <extracomment>%1 is the movie&apos;s file. The English sentence has its mistakes; a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Su vídeo se ha grabado correctamente!
+ Está en %1.</translation>
     </message>
     <message>
         <source>Could not record the movie: no capture window could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido grabar el vídeo: no se ha podido crear ninguna ventana de captura.</translation>
     </message>
     <message>
         <source>Could not record the movie.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido grabar el vídeo.</translation>
     </message>
 </context>
 <context>
@@ -42,7 +43,7 @@
     <message>
         <source>Error Cammera is not connected!</source>
         <extracomment>The English sentence has its mistakes; a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error: ¡la cámara no está conectada!</translation>
     </message>
 </context>
 <context>
@@ -61,30 +62,43 @@ Options:
   --version           show the version and exit
 </source>
         <extracomment>The options&apos; names (--nosplash, SOURCE, &apos;test&apos;, X=DIR, ...) stay as they are; the descriptions keep to the column, a line at most 80 characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vistrel [opciones]
+
+Opciones:
+  --nosplash          iniciar sin la imagen de bienvenida
+  --camera SOURCE     la cámara tras el primer controlador: &apos;test&apos; para el
+                      patrón de prueba integrado (con un tono de prueba como
+                      micrófono), un dispositivo como /dev/video2 o el nombre de
+                      una cámara que ofrezca PipeWire
+  --drive X=DIR       asignar la letra de unidad X a la carpeta DIR (la unidad
+                      C: es su carpeta personal, salvo que esta opción o
+                      VISTREL_DRIVE_C indiquen otra)
+  --help, -h          mostrar esta ayuda y salir
+  --version           mostrar la versión y salir
+</translation>
     </message>
     <message>
         <source>vistrel: --camera needs a source (&apos;test&apos; or a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: --camera necesita una fuente (&apos;test&apos; o un dispositivo)</translation>
     </message>
     <message>
         <source>vistrel: --drive needs a mapping such as C=/home/ana</source>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: --drive necesita una asignación como C=/home/ana</translation>
     </message>
     <message>
         <source>vistrel: unknown option %1</source>
         <extracomment>%1 is the option as it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: opción desconocida %1</translation>
     </message>
     <message>
         <source>vistrel: cannot map drive %1</source>
         <extracomment>%1 is the mapping as it was given, such as D=/media/ana.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: no se puede asignar la unidad %1</translation>
     </message>
     <message>
         <source>vistrel: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); Vistrel needs a desktop session</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of environment variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: no se ha encontrado ninguna pantalla gráfica (DISPLAY y WAYLAND_DISPLAY no están definidas); Vistrel necesita una sesión de escritorio</translation>
     </message>
 </context>
 <context>
@@ -92,197 +106,197 @@ Options:
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for the others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation type="unfinished"></translation>
+        <translation>la frecuencia propia de la cámara</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotogramas por segundo</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIR</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Your Pictue...</source>
         <extracomment>The frame around the live picture. The English word is misspelt; a translation need not be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su imagen...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea</translation>
     </message>
     <message>
         <source>VIDEO(*.avi)</source>
-        <translation type="unfinished"></translation>
+        <translation>VÍDEO(*.avi)</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ACERCA DE</translation>
     </message>
     <message>
         <source>HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>AYUDA</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>GUARDAR</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>DETENER</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Do you want to save this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar esta imagen?</translation>
     </message>
     <message>
         <source>If yes - Enter FULL path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si es así - escriba la ruta COMPLETA:</translation>
     </message>
     <message>
         <source>Attention: If Only Name Is Given, The Pic. Will </source>
         <extracomment>This line and the next are one sentence, broken over two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atención: si solo hay un nombre, la imagen </translation>
     </message>
     <message>
         <source>Be Saved in the Root of C:\</source>
-        <translation type="unfinished"></translation>
+        <translation>se guardará en la raíz de C:\</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sec.</source>
         <extracomment>Short for seconds, after the movie length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seg.</translation>
     </message>
     <message>
         <source>Please set the movie length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del vídeo:</translation>
     </message>
     <message>
         <source>Do you want to record sound as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea grabar también el sonido?</translation>
     </message>
     <message>
         <source>I want sound in film.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo con sonido.</translation>
     </message>
     <message>
         <source>Vistrel Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel versión 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>A small webcam tool:</source>
         <extracomment>This line and the next three are one sentence, one line each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un pequeño programa para</translation>
     </message>
     <message>
         <source>live picture, snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>webcam: imagen en directo,</translation>
     </message>
     <message>
         <source>as .bmp and short</source>
-        <translation type="unfinished"></translation>
+        <translation>instantáneas en .bmp y</translation>
     </message>
     <message>
         <source>movies as .avi.</source>
-        <translation type="unfinished"></translation>
+        <translation>vídeos cortos en .avi.</translation>
     </message>
     <message>
         <source>Written by the</source>
         <extracomment>This line and the next are one sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por los</translation>
     </message>
     <message>
         <source>Vistrel developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>desarrolladores de Vistrel.</translation>
     </message>
     <message>
         <source>In order to capture you must have a digital camera driver installed on the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para capturar debe tener instalado en el equipo un controlador de cámara digital.</translation>
     </message>
     <message>
         <source>This software can use any  camera that installed on the computer (if you have</source>
         <extracomment>This text and the next are one sentence, broken over two texts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este programa puede usar cualquier cámara instalada en el equipo (si tiene</translation>
     </message>
     <message>
         <source>more than one camera, you need to set the chosen camera to be the default one). </source>
-        <translation type="unfinished"></translation>
+        <translation>más de una cámara, debe establecer la elegida como cámara predeterminada). </translation>
     </message>
     <message>
         <source>The supported formats are: *.bmp or *.avi files. </source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos admitidos: archivos *.bmp o *.avi. </translation>
     </message>
     <message>
         <source>Settings button - Makes you able to choose your favorite resolution and pixels depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Ajustes - le permite elegir la resolución y la profundidad de color.</translation>
     </message>
     <message>
         <source>You can save a picture only after you take a snepshot.</source>
         <extracomment>The English &quot;snepshot&quot; is misspelt; a translation need not be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo puede guardar una imagen después de tomar una instantánea.</translation>
     </message>
     <message>
         <source>Vistrel</source>
         <extracomment>The main window&apos;s title, the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel</translation>
     </message>
     <message>
         <source>Saving picture as Bitmap file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como Bitmap</translation>
     </message>
     <message>
         <source>Pick movie length (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración (en segundos)</translation>
     </message>
     <message>
         <source>About Vistrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Vistrel</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>&amp;About Vistrel...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Vistrel...</translation>
     </message>
 </context>
 <context>
@@ -290,142 +304,142 @@ Options:
     <message>
         <source>No camera found. Connect one, or choose Test picture in Settings.</source>
         <extracomment>&quot;Test picture&quot; and &quot;Settings&quot; are the names of the camera source&apos;s entry and the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna cámara. Conecte una o elija «Test picture» en Ajustes.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando la cámara.</translation>
     </message>
     <message>
         <source>The camera was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara se ha desconectado.</translation>
     </message>
     <message>
         <source>The camera sends a format Vistrel cannot show.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara envía un formato que Vistrel no puede mostrar.</translation>
     </message>
 </context>
 <context>
     <name>platform::FileError</name>
     <message>
         <source>no error</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún error</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no existe</translation>
     </message>
     <message>
         <source>you have no permission to write there</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene permiso para escribir ahí</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <source>drive %1: is not mapped to a folder</source>
         <extracomment>%1 is the drive&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la unidad %1: no está asignada a ninguna carpeta</translation>
     </message>
     <message>
         <source>that is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un nombre de archivo válido</translation>
     </message>
     <message>
         <source>the name contains a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre contiene un salto de línea u otro carácter de control</translation>
     </message>
     <message>
         <source>Could not save %1: %2.</source>
         <extracomment>%1 is the file, %2 why it could not be saved (&quot;the disk is full&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar %1: %2.</translation>
     </message>
     <message>
         <source>Could not record %1: %2.</source>
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido grabar %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>platform::SystemMenu</name>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mover</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;nimizar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::FormatDialog</name>
     <message>
         <source>Video Format - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de vídeo - %1</translation>
     </message>
     <message>
         <source>Camera &amp;format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato de la cámara:</translation>
     </message>
     <message>
         <source>Frame &amp;size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño del fotograma:</translation>
     </message>
     <message>
         <source>Frame &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad de fotogramas:</translation>
     </message>
     <message>
         <source>&amp;Pixel depth of copied frames:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Profundidad de color de los fotogramas copiados:</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::SourceDialog</name>
     <message>
         <source>None: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna: elija una</translation>
     </message>
     <message>
         <source>&amp;Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cámara:</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer valores predeterminados</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no conectada)</translation>
     </message>
     <message>
         <source>Video Source - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de vídeo - %1</translation>
     </message>
     <message>
         <source>Video Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de vídeo</translation>
     </message>
     <message>
         <source>No camera is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna cámara conectada.</translation>
     </message>
     <message>
         <source>This camera&apos;s settings are made by the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes de esta cámara los gestiona el escritorio.</translation>
     </message>
     <message>
         <source>This camera has no settings to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cámara no tiene ajustes que cambiar.</translation>
     </message>
 </context>
 </TS>

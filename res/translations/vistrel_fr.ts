@@ -5,19 +5,19 @@
     <name>CSaveDlg</name>
     <message>
         <source>there is no picture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a aucune image à enregistrer</translation>
     </message>
     <message>
         <source>the picture is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image est trop grande</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>la mémoire est insuffisante</translation>
     </message>
     <message>
         <source>the picture could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image n&apos;a pas pu être lue</translation>
     </message>
 </context>
 <context>
@@ -26,15 +26,16 @@
         <source>Your Video has filmed successfuly!
  It&apos;s in %1!</source>
         <extracomment>%1 is the movie&apos;s file. The English sentence has its mistakes; a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre vidéo a bien été enregistrée !
+ Elle se trouve dans %1.</translation>
     </message>
     <message>
         <source>Could not record the movie: no capture window could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le film : aucune fenêtre de capture n&apos;a pu être créée.</translation>
     </message>
     <message>
         <source>Could not record the movie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le film.</translation>
     </message>
 </context>
 <context>
@@ -42,7 +43,7 @@
     <message>
         <source>Error Cammera is not connected!</source>
         <extracomment>The English sentence has its mistakes; a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : la caméra n&apos;est pas connectée !</translation>
     </message>
 </context>
 <context>
@@ -61,30 +62,43 @@ Options:
   --version           show the version and exit
 </source>
         <extracomment>The options&apos; names (--nosplash, SOURCE, &apos;test&apos;, X=DIR, ...) stay as they are; the descriptions keep to the column, a line at most 80 characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : vistrel [options]
+
+Options :
+  --nosplash          démarrer sans l&apos;image d&apos;accueil
+  --camera SOURCE     la caméra derrière le premier pilote : &apos;test&apos; pour la mire
+                      de test intégrée (avec un son de test comme microphone),
+                      un périphérique comme /dev/video2, ou le nom d&apos;une caméra
+                      que propose PipeWire
+  --drive X=DIR       associer la lettre de lecteur X au dossier DIR (le lecteur
+                      C: est votre dossier personnel, sauf si cette option ou
+                      VISTREL_DRIVE_C en désigne un autre)
+  --help, -h          afficher cette aide et quitter
+  --version           afficher la version et quitter
+</translation>
     </message>
     <message>
         <source>vistrel: --camera needs a source (&apos;test&apos; or a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: --camera attend une source (&apos;test&apos; ou un périphérique)</translation>
     </message>
     <message>
         <source>vistrel: --drive needs a mapping such as C=/home/ana</source>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: --drive attend une association telle que C=/home/ana</translation>
     </message>
     <message>
         <source>vistrel: unknown option %1</source>
         <extracomment>%1 is the option as it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: option inconnue %1</translation>
     </message>
     <message>
         <source>vistrel: cannot map drive %1</source>
         <extracomment>%1 is the mapping as it was given, such as D=/media/ana.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: impossible d&apos;associer le lecteur %1</translation>
     </message>
     <message>
         <source>vistrel: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); Vistrel needs a desktop session</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of environment variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: aucun affichage graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies) ; Vistrel a besoin d&apos;une session de bureau</translation>
     </message>
 </context>
 <context>
@@ -92,197 +106,197 @@ Options:
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for the others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation type="unfinished"></translation>
+        <translation>la cadence propre à la caméra</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images par seconde</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>QUITTER</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Your Pictue...</source>
         <extracomment>The frame around the live picture. The English word is misspelt; a translation need not be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre image...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané</translation>
     </message>
     <message>
         <source>VIDEO(*.avi)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDÉO(*.avi)</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>À PROPOS</translation>
     </message>
     <message>
         <source>HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>AIDE</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREGISTRER</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊTER</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>OUI</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NON</translation>
     </message>
     <message>
         <source>Do you want to save this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer cette image ?</translation>
     </message>
     <message>
         <source>If yes - Enter FULL path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si oui - saisissez le chemin COMPLET :</translation>
     </message>
     <message>
         <source>Attention: If Only Name Is Given, The Pic. Will </source>
         <extracomment>This line and the next are one sentence, broken over two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attention : si seul un nom est donné, l&apos;image </translation>
     </message>
     <message>
         <source>Be Saved in the Root of C:\</source>
-        <translation type="unfinished"></translation>
+        <translation>sera enregistrée à la racine de C:\</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Sec.</source>
         <extracomment>Short for seconds, after the movie length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Please set the movie length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du film :</translation>
     </message>
     <message>
         <source>Do you want to record sound as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous aussi enregistrer le son ?</translation>
     </message>
     <message>
         <source>I want sound in film.</source>
-        <translation type="unfinished"></translation>
+        <translation>Film avec le son.</translation>
     </message>
     <message>
         <source>Vistrel Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel version 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A small webcam tool:</source>
         <extracomment>This line and the next three are one sentence, one line each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un petit outil webcam :</translation>
     </message>
     <message>
         <source>live picture, snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>image en direct, instantanés</translation>
     </message>
     <message>
         <source>as .bmp and short</source>
-        <translation type="unfinished"></translation>
+        <translation>en .bmp et films courts</translation>
     </message>
     <message>
         <source>movies as .avi.</source>
-        <translation type="unfinished"></translation>
+        <translation>en .avi.</translation>
     </message>
     <message>
         <source>Written by the</source>
         <extracomment>This line and the next are one sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par les</translation>
     </message>
     <message>
         <source>Vistrel developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>développeurs de Vistrel.</translation>
     </message>
     <message>
         <source>In order to capture you must have a digital camera driver installed on the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour capturer, un pilote de caméra numérique doit être installé sur l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>This software can use any  camera that installed on the computer (if you have</source>
         <extracomment>This text and the next are one sentence, broken over two texts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce logiciel peut utiliser toute caméra installée sur l&apos;ordinateur (si vous avez</translation>
     </message>
     <message>
         <source>more than one camera, you need to set the chosen camera to be the default one). </source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs caméras, définissez celle de votre choix comme caméra par défaut). </translation>
     </message>
     <message>
         <source>The supported formats are: *.bmp or *.avi files. </source>
-        <translation type="unfinished"></translation>
+        <translation>Formats pris en charge : fichiers *.bmp ou *.avi. </translation>
     </message>
     <message>
         <source>Settings button - Makes you able to choose your favorite resolution and pixels depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Paramètres - permet de choisir la résolution et la profondeur de couleur.</translation>
     </message>
     <message>
         <source>You can save a picture only after you take a snepshot.</source>
         <extracomment>The English &quot;snepshot&quot; is misspelt; a translation need not be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez enregistrer une image qu&apos;après avoir pris un instantané.</translation>
     </message>
     <message>
         <source>Vistrel</source>
         <extracomment>The main window&apos;s title, the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel</translation>
     </message>
     <message>
         <source>Saving picture as Bitmap file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en Bitmap</translation>
     </message>
     <message>
         <source>Pick movie length (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du film (secondes)</translation>
     </message>
     <message>
         <source>About Vistrel</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Vistrel</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;About Vistrel...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Vistrel...</translation>
     </message>
 </context>
 <context>
@@ -290,142 +304,142 @@ Options:
     <message>
         <source>No camera found. Connect one, or choose Test picture in Settings.</source>
         <extracomment>&quot;Test picture&quot; and &quot;Settings&quot; are the names of the camera source&apos;s entry and the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra trouvée. Branchez-en une, ou choisissez « Test picture » dans Paramètres.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra est utilisée par un autre programme.</translation>
     </message>
     <message>
         <source>The camera was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra a été déconnectée.</translation>
     </message>
     <message>
         <source>The camera sends a format Vistrel cannot show.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra envoie un format que Vistrel ne peut pas afficher.</translation>
     </message>
 </context>
 <context>
     <name>platform::FileError</name>
     <message>
         <source>no error</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune erreur</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>you have no permission to write there</source>
-        <translation type="unfinished"></translation>
+        <translation>vous n&apos;avez pas le droit d&apos;écrire à cet endroit</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>drive %1: is not mapped to a folder</source>
         <extracomment>%1 is the drive&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le lecteur %1: n&apos;est associé à aucun dossier</translation>
     </message>
     <message>
         <source>that is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un nom de fichier valide</translation>
     </message>
     <message>
         <source>the name contains a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom contient un saut de ligne ou un autre caractère de contrôle</translation>
     </message>
     <message>
         <source>Could not save %1: %2.</source>
         <extracomment>%1 is the file, %2 why it could not be saved (&quot;the disk is full&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2.</translation>
     </message>
     <message>
         <source>Could not record %1: %2.</source>
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le film %1 : %2.</translation>
     </message>
 </context>
 <context>
     <name>platform::SystemMenu</name>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déplacer</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réd&amp;uire</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::FormatDialog</name>
     <message>
         <source>Video Format - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format vidéo - %1</translation>
     </message>
     <message>
         <source>Camera &amp;format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format de la caméra :</translation>
     </message>
     <message>
         <source>Frame &amp;size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille d&apos;image :</translation>
     </message>
     <message>
         <source>Frame &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cadence d&apos;images :</translation>
     </message>
     <message>
         <source>&amp;Pixel depth of copied frames:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Profondeur de couleur des images copiées :</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::SourceDialog</name>
     <message>
         <source>None: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune : choisissez-en une</translation>
     </message>
     <message>
         <source>&amp;Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Caméra :</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non connectée)</translation>
     </message>
     <message>
         <source>Video Source - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source vidéo - %1</translation>
     </message>
     <message>
         <source>Video Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source vidéo</translation>
     </message>
     <message>
         <source>No camera is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra n&apos;est connectée.</translation>
     </message>
     <message>
         <source>This camera&apos;s settings are made by the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de cette caméra sont gérés par le bureau.</translation>
     </message>
     <message>
         <source>This camera has no settings to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette caméra n&apos;a aucun paramètre à modifier.</translation>
     </message>
 </context>
 </TS>

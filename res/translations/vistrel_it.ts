@@ -5,19 +5,19 @@
     <name>CSaveDlg</name>
     <message>
         <source>there is no picture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>non c&apos;è nessuna immagine da salvare</translation>
     </message>
     <message>
         <source>the picture is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine è troppo grande</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>la memoria non è sufficiente</translation>
     </message>
     <message>
         <source>the picture could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile leggere l&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -26,15 +26,16 @@
         <source>Your Video has filmed successfuly!
  It&apos;s in %1!</source>
         <extracomment>%1 is the movie&apos;s file. The English sentence has its mistakes; a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il video è stato registrato correttamente!
+ Si trova in %1.</translation>
     </message>
     <message>
         <source>Could not record the movie: no capture window could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare il filmato: non è stato possibile creare una finestra di acquisizione.</translation>
     </message>
     <message>
         <source>Could not record the movie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare il filmato.</translation>
     </message>
 </context>
 <context>
@@ -42,7 +43,7 @@
     <message>
         <source>Error Cammera is not connected!</source>
         <extracomment>The English sentence has its mistakes; a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore: la videocamera non è collegata!</translation>
     </message>
 </context>
 <context>
@@ -61,30 +62,43 @@ Options:
   --version           show the version and exit
 </source>
         <extracomment>The options&apos; names (--nosplash, SOURCE, &apos;test&apos;, X=DIR, ...) stay as they are; the descriptions keep to the column, a line at most 80 characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vistrel [opzioni]
+
+Opzioni:
+  --nosplash          avvia senza l&apos;immagine iniziale
+  --camera SOURCE     la videocamera dietro il primo driver: &apos;test&apos; per
+                      l&apos;immagine di prova integrata (con un tono di prova come
+                      microfono), un dispositivo come /dev/video2 o il nome di
+                      una videocamera offerta da PipeWire
+  --drive X=DIR       associa la lettera di unità X alla cartella DIR (l&apos;unità
+                      C: è la cartella personale, a meno che questa opzione o
+                      VISTREL_DRIVE_C non ne indichi un&apos;altra)
+  --help, -h          mostra questo aiuto ed esce
+  --version           mostra la versione ed esce
+</translation>
     </message>
     <message>
         <source>vistrel: --camera needs a source (&apos;test&apos; or a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: --camera richiede una sorgente (&apos;test&apos; o un dispositivo)</translation>
     </message>
     <message>
         <source>vistrel: --drive needs a mapping such as C=/home/ana</source>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: --drive richiede un&apos;associazione come C=/home/ana</translation>
     </message>
     <message>
         <source>vistrel: unknown option %1</source>
         <extracomment>%1 is the option as it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>vistrel: cannot map drive %1</source>
         <extracomment>%1 is the mapping as it was given, such as D=/media/ana.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: impossibile associare l&apos;unità %1</translation>
     </message>
     <message>
         <source>vistrel: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); Vistrel needs a desktop session</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of environment variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: nessuno schermo grafico trovato (DISPLAY e WAYLAND_DISPLAY non sono impostate); Vistrel richiede una sessione desktop</translation>
     </message>
 </context>
 <context>
@@ -92,197 +106,197 @@ Options:
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for the others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation type="unfinished"></translation>
+        <translation>la frequenza propria della videocamera</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotogrammi al secondo</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCI</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Your Pictue...</source>
         <extracomment>The frame around the live picture. The English word is misspelt; a translation need not be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>VIDEO(*.avi)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEO(*.avi)</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>AIUTO</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVA</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>FERMA</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÌ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Do you want to save this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare questa immagine?</translation>
     </message>
     <message>
         <source>If yes - Enter FULL path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sì - inserire il percorso COMPLETO:</translation>
     </message>
     <message>
         <source>Attention: If Only Name Is Given, The Pic. Will </source>
         <extracomment>This line and the next are one sentence, broken over two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: se c&apos;è solo un nome, l&apos;immagine </translation>
     </message>
     <message>
         <source>Be Saved in the Root of C:\</source>
-        <translation type="unfinished"></translation>
+        <translation>verrà salvata nella radice di C:\</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Sec.</source>
         <extracomment>Short for seconds, after the movie length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sec.</translation>
     </message>
     <message>
         <source>Please set the movie length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata del filmato:</translation>
     </message>
     <message>
         <source>Do you want to record sound as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrare anche l&apos;audio?</translation>
     </message>
     <message>
         <source>I want sound in film.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmato con audio.</translation>
     </message>
     <message>
         <source>Vistrel Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel versione 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A small webcam tool:</source>
         <extracomment>This line and the next three are one sentence, one line each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un piccolo programma per</translation>
     </message>
     <message>
         <source>live picture, snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>webcam: immagine dal vivo,</translation>
     </message>
     <message>
         <source>as .bmp and short</source>
-        <translation type="unfinished"></translation>
+        <translation>istantanee in .bmp e brevi</translation>
     </message>
     <message>
         <source>movies as .avi.</source>
-        <translation type="unfinished"></translation>
+        <translation>filmati in .avi.</translation>
     </message>
     <message>
         <source>Written by the</source>
         <extracomment>This line and the next are one sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scritto dagli</translation>
     </message>
     <message>
         <source>Vistrel developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>sviluppatori di Vistrel.</translation>
     </message>
     <message>
         <source>In order to capture you must have a digital camera driver installed on the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per acquisire è necessario che sul computer sia installato un driver per videocamera digitale.</translation>
     </message>
     <message>
         <source>This software can use any  camera that installed on the computer (if you have</source>
         <extracomment>This text and the next are one sentence, broken over two texts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo programma può usare qualsiasi videocamera del computer (se ce n&apos;è</translation>
     </message>
     <message>
         <source>more than one camera, you need to set the chosen camera to be the default one). </source>
-        <translation type="unfinished"></translation>
+        <translation>più d&apos;una, occorre impostare come predefinita quella scelta). </translation>
     </message>
     <message>
         <source>The supported formats are: *.bmp or *.avi files. </source>
-        <translation type="unfinished"></translation>
+        <translation>Formati supportati: file *.bmp o *.avi. </translation>
     </message>
     <message>
         <source>Settings button - Makes you able to choose your favorite resolution and pixels depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante Impostazioni - consente di scegliere risoluzione e profondità di colore.</translation>
     </message>
     <message>
         <source>You can save a picture only after you take a snepshot.</source>
         <extracomment>The English &quot;snepshot&quot; is misspelt; a translation need not be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>È possibile salvare un&apos;immagine solo dopo aver scattato un&apos;istantanea.</translation>
     </message>
     <message>
         <source>Vistrel</source>
         <extracomment>The main window&apos;s title, the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel</translation>
     </message>
     <message>
         <source>Saving picture as Bitmap file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come file Bitmap</translation>
     </message>
     <message>
         <source>Pick movie length (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata (in secondi)</translation>
     </message>
     <message>
         <source>About Vistrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Vistrel</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>&amp;About Vistrel...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Vistrel...</translation>
     </message>
 </context>
 <context>
@@ -290,142 +304,142 @@ Options:
     <message>
         <source>No camera found. Connect one, or choose Test picture in Settings.</source>
         <extracomment>&quot;Test picture&quot; and &quot;Settings&quot; are the names of the camera source&apos;s entry and the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna videocamera trovata. Collegarne una o scegliere «Test picture» in Impostazioni.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La videocamera è in uso da parte di un altro programma.</translation>
     </message>
     <message>
         <source>The camera was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La videocamera è stata scollegata.</translation>
     </message>
     <message>
         <source>The camera sends a format Vistrel cannot show.</source>
-        <translation type="unfinished"></translation>
+        <translation>La videocamera invia un formato che Vistrel non può mostrare.</translation>
     </message>
 </context>
 <context>
     <name>platform::FileError</name>
     <message>
         <source>no error</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun errore</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella non esiste</translation>
     </message>
     <message>
         <source>you have no permission to write there</source>
-        <translation type="unfinished"></translation>
+        <translation>mancano i permessi di scrittura in quella posizione</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>il disco è pieno</translation>
     </message>
     <message>
         <source>drive %1: is not mapped to a folder</source>
         <extracomment>%1 is the drive&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;unità %1: non è associata ad alcuna cartella</translation>
     </message>
     <message>
         <source>that is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un nome di file valido</translation>
     </message>
     <message>
         <source>the name contains a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome contiene un a capo o un altro carattere di controllo</translation>
     </message>
     <message>
         <source>Could not save %1: %2.</source>
         <extracomment>%1 is the file, %2 why it could not be saved (&quot;the disk is full&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2.</translation>
     </message>
     <message>
         <source>Could not record %1: %2.</source>
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>platform::SystemMenu</name>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sposta</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;duci a icona</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::FormatDialog</name>
     <message>
         <source>Video Format - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato video - %1</translation>
     </message>
     <message>
         <source>Camera &amp;format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato della videocamera:</translation>
     </message>
     <message>
         <source>Frame &amp;size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimensioni del fotogramma:</translation>
     </message>
     <message>
         <source>Frame &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fre&amp;quenza dei fotogrammi:</translation>
     </message>
     <message>
         <source>&amp;Pixel depth of copied frames:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Profondità di colore dei fotogrammi copiati:</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::SourceDialog</name>
     <message>
         <source>None: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna: sceglierne una</translation>
     </message>
     <message>
         <source>&amp;Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Videocamera:</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina predefiniti</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non collegata)</translation>
     </message>
     <message>
         <source>Video Source - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente video - %1</translation>
     </message>
     <message>
         <source>Video Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente video</translation>
     </message>
     <message>
         <source>No camera is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna videocamera collegata.</translation>
     </message>
     <message>
         <source>This camera&apos;s settings are made by the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni di questa videocamera sono gestite dal desktop.</translation>
     </message>
     <message>
         <source>This camera has no settings to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa videocamera non ha impostazioni da modificare.</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>CSaveDlg</name>
     <message>
         <source>there is no picture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>não há imagem para salvar</translation>
     </message>
     <message>
         <source>the picture is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>a imagem é grande demais</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>não há memória suficiente</translation>
     </message>
     <message>
         <source>the picture could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler a imagem</translation>
     </message>
 </context>
 <context>
@@ -26,15 +26,16 @@
         <source>Your Video has filmed successfuly!
  It&apos;s in %1!</source>
         <extracomment>%1 is the movie&apos;s file. The English sentence has its mistakes; a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seu vídeo foi gravado com sucesso!
+ Ele está em %1.</translation>
     </message>
     <message>
         <source>Could not record the movie: no capture window could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o vídeo: não foi possível criar uma janela de captura.</translation>
     </message>
     <message>
         <source>Could not record the movie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o vídeo.</translation>
     </message>
 </context>
 <context>
@@ -42,7 +43,7 @@
     <message>
         <source>Error Cammera is not connected!</source>
         <extracomment>The English sentence has its mistakes; a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erro: a câmera não está conectada!</translation>
     </message>
 </context>
 <context>
@@ -61,30 +62,43 @@ Options:
   --version           show the version and exit
 </source>
         <extracomment>The options&apos; names (--nosplash, SOURCE, &apos;test&apos;, X=DIR, ...) stay as they are; the descriptions keep to the column, a line at most 80 characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vistrel [opções]
+
+Opções:
+  --nosplash          iniciar sem a imagem de abertura
+  --camera SOURCE     a câmera por trás do primeiro driver: &apos;test&apos; para o padrão
+                      de teste embutido (com um tom de teste como microfone), um
+                      dispositivo como /dev/video2 ou o nome de uma câmera
+                      oferecida pelo PipeWire
+  --drive X=DIR       associar a letra de unidade X à pasta DIR (a unidade C: é
+                      sua pasta pessoal, a menos que esta opção ou
+                      VISTREL_DRIVE_C indique outra)
+  --help, -h          mostrar esta ajuda e sair
+  --version           mostrar a versão e sair
+</translation>
     </message>
     <message>
         <source>vistrel: --camera needs a source (&apos;test&apos; or a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: --camera precisa de uma fonte (&apos;test&apos; ou um dispositivo)</translation>
     </message>
     <message>
         <source>vistrel: --drive needs a mapping such as C=/home/ana</source>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: --drive precisa de uma associação como C=/home/ana</translation>
     </message>
     <message>
         <source>vistrel: unknown option %1</source>
         <extracomment>%1 is the option as it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: opção desconhecida %1</translation>
     </message>
     <message>
         <source>vistrel: cannot map drive %1</source>
         <extracomment>%1 is the mapping as it was given, such as D=/media/ana.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: não é possível associar a unidade %1</translation>
     </message>
     <message>
         <source>vistrel: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); Vistrel needs a desktop session</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of environment variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vistrel: nenhuma tela gráfica encontrada (DISPLAY e WAYLAND_DISPLAY não estão definidas); o Vistrel precisa de uma sessão de área de trabalho</translation>
     </message>
 </context>
 <context>
@@ -92,197 +106,197 @@ Options:
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for the others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation type="unfinished"></translation>
+        <translation>a taxa própria da câmera</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quadros por segundo</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAIR</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Your Pictue...</source>
         <extracomment>The frame around the live picture. The English word is misspelt; a translation need not be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua imagem...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantâneo</translation>
     </message>
     <message>
         <source>VIDEO(*.avi)</source>
-        <translation type="unfinished"></translation>
+        <translation>VÍDEO(*.avi)</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>SOBRE</translation>
     </message>
     <message>
         <source>HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUDA</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVAR</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAR</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NÃO</translation>
     </message>
     <message>
         <source>Do you want to save this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja salvar esta imagem?</translation>
     </message>
     <message>
         <source>If yes - Enter FULL path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sim - digite o caminho COMPLETO:</translation>
     </message>
     <message>
         <source>Attention: If Only Name Is Given, The Pic. Will </source>
         <extracomment>This line and the next are one sentence, broken over two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atenção: se houver só um nome, a imagem </translation>
     </message>
     <message>
         <source>Be Saved in the Root of C:\</source>
-        <translation type="unfinished"></translation>
+        <translation>será salva na raiz de C:\</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sec.</source>
         <extracomment>Short for seconds, after the movie length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seg.</translation>
     </message>
     <message>
         <source>Please set the movie length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do vídeo:</translation>
     </message>
     <message>
         <source>Do you want to record sound as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja gravar o som também?</translation>
     </message>
     <message>
         <source>I want sound in film.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo com som.</translation>
     </message>
     <message>
         <source>Vistrel Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel versão 1.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A small webcam tool:</source>
         <extracomment>This line and the next three are one sentence, one line each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um pequeno programa de</translation>
     </message>
     <message>
         <source>live picture, snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>webcam: imagem ao vivo,</translation>
     </message>
     <message>
         <source>as .bmp and short</source>
-        <translation type="unfinished"></translation>
+        <translation>instantâneos em .bmp e</translation>
     </message>
     <message>
         <source>movies as .avi.</source>
-        <translation type="unfinished"></translation>
+        <translation>vídeos curtos em .avi.</translation>
     </message>
     <message>
         <source>Written by the</source>
         <extracomment>This line and the next are one sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escrito pelos</translation>
     </message>
     <message>
         <source>Vistrel developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>desenvolvedores do Vistrel.</translation>
     </message>
     <message>
         <source>In order to capture you must have a digital camera driver installed on the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para capturar, é preciso ter um driver de câmera digital instalado no computador.</translation>
     </message>
     <message>
         <source>This software can use any  camera that installed on the computer (if you have</source>
         <extracomment>This text and the next are one sentence, broken over two texts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este programa pode usar qualquer câmera do computador (se você tiver</translation>
     </message>
     <message>
         <source>more than one camera, you need to set the chosen camera to be the default one). </source>
-        <translation type="unfinished"></translation>
+        <translation>mais de uma câmera, é preciso definir a câmera escolhida como padrão). </translation>
     </message>
     <message>
         <source>The supported formats are: *.bmp or *.avi files. </source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos suportados: arquivos *.bmp ou *.avi. </translation>
     </message>
     <message>
         <source>Settings button - Makes you able to choose your favorite resolution and pixels depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Configurar - permite escolher a resolução e a profundidade de cor.</translation>
     </message>
     <message>
         <source>You can save a picture only after you take a snepshot.</source>
         <extracomment>The English &quot;snepshot&quot; is misspelt; a translation need not be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você só pode salvar uma imagem depois de tirar um instantâneo.</translation>
     </message>
     <message>
         <source>Vistrel</source>
         <extracomment>The main window&apos;s title, the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel</translation>
     </message>
     <message>
         <source>Saving picture as Bitmap file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como Bitmap</translation>
     </message>
     <message>
         <source>Pick movie length (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração (em segundos)</translation>
     </message>
     <message>
         <source>About Vistrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Vistrel</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>&amp;About Vistrel...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Vistrel...</translation>
     </message>
 </context>
 <context>
@@ -290,142 +304,142 @@ Options:
     <message>
         <source>No camera found. Connect one, or choose Test picture in Settings.</source>
         <extracomment>&quot;Test picture&quot; and &quot;Settings&quot; are the names of the camera source&apos;s entry and the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma câmera encontrada. Conecte uma ou clique em Configurar e escolha &quot;Test picture&quot;.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera está sendo usada por outro programa.</translation>
     </message>
     <message>
         <source>The camera was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera foi desconectada.</translation>
     </message>
     <message>
         <source>The camera sends a format Vistrel cannot show.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera envia um formato que o Vistrel não consegue exibir.</translation>
     </message>
 </context>
 <context>
     <name>platform::FileError</name>
     <message>
         <source>no error</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum erro</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta não existe</translation>
     </message>
     <message>
         <source>you have no permission to write there</source>
-        <translation type="unfinished"></translation>
+        <translation>você não tem permissão de escrita nesse local</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco está cheio</translation>
     </message>
     <message>
         <source>drive %1: is not mapped to a folder</source>
         <extracomment>%1 is the drive&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a unidade %1: não está associada a nenhuma pasta</translation>
     </message>
     <message>
         <source>that is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>esse não é um nome de arquivo válido</translation>
     </message>
     <message>
         <source>the name contains a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome contém uma quebra de linha ou outro caractere de controle</translation>
     </message>
     <message>
         <source>Could not save %1: %2.</source>
         <extracomment>%1 is the file, %2 why it could not be saved (&quot;the disk is full&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: %2.</translation>
     </message>
     <message>
         <source>Could not record %1: %2.</source>
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>platform::SystemMenu</name>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mover</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;nimizar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::FormatDialog</name>
     <message>
         <source>Video Format - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de vídeo - %1</translation>
     </message>
     <message>
         <source>Camera &amp;format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato da câmera:</translation>
     </message>
     <message>
         <source>Frame &amp;size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamanho do quadro:</translation>
     </message>
     <message>
         <source>Frame &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta&amp;xa de quadros:</translation>
     </message>
     <message>
         <source>&amp;Pixel depth of copied frames:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Profundidade de cor dos quadros copiados:</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::SourceDialog</name>
     <message>
         <source>None: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma: escolha uma</translation>
     </message>
     <message>
         <source>&amp;Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Câmera:</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar padrões</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (não conectada)</translation>
     </message>
     <message>
         <source>Video Source - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte de vídeo - %1</translation>
     </message>
     <message>
         <source>Video Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte de vídeo</translation>
     </message>
     <message>
         <source>No camera is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma câmera está conectada.</translation>
     </message>
     <message>
         <source>This camera&apos;s settings are made by the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações desta câmera são feitas pela área de trabalho.</translation>
     </message>
     <message>
         <source>This camera has no settings to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta câmera não tem configurações para alterar.</translation>
     </message>
 </context>
 </TS>
