@@ -360,6 +360,27 @@ Optionen:
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
         <translation>%1 konnte nicht aufgenommen werden: %2.</translation>
     </message>
+    <message>
+        <source>it cannot be written to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is not a plain folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds too many files of that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file it would replace could not be put in the Trash (%1)</source>
+        <extracomment>%1 says why the Trash could not keep the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>platform::SystemMenu</name>

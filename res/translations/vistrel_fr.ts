@@ -26,12 +26,12 @@
         <source>Your Video has filmed successfuly!
  It&apos;s in %1!</source>
         <extracomment>%1 is the movie&apos;s file. The English sentence has its mistakes; a translation need not.</extracomment>
-        <translation>Votre vidéo a bien été enregistrée !
+        <translation>Votre vidéo a bien été enregistrée&#xa0;!
  Elle se trouve dans %1.</translation>
     </message>
     <message>
         <source>Could not record the movie: no capture window could be made.</source>
-        <translation>Impossible d&apos;enregistrer le film : aucune fenêtre de capture n&apos;a pu être créée.</translation>
+        <translation>Impossible d&apos;enregistrer le film&#xa0;: aucune fenêtre de capture n&apos;a pu être créée.</translation>
     </message>
     <message>
         <source>Could not record the movie.</source>
@@ -43,7 +43,7 @@
     <message>
         <source>Error Cammera is not connected!</source>
         <extracomment>The English sentence has its mistakes; a translation need not.</extracomment>
-        <translation>Erreur : la caméra n&apos;est pas connectée !</translation>
+        <translation>Erreur&#xa0;: la caméra n&apos;est pas connectée&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -62,11 +62,11 @@ Options:
   --version           show the version and exit
 </source>
         <extracomment>The options&apos; names (--nosplash, SOURCE, &apos;test&apos;, X=DIR, ...) stay as they are; the descriptions keep to the column, a line at most 80 characters wide.</extracomment>
-        <translation>Utilisation : vistrel [options]
+        <translation>Utilisation&#xa0;: vistrel [options]
 
-Options :
+Options&#xa0;:
   --nosplash          démarrer sans l&apos;image d&apos;accueil
-  --camera SOURCE     la caméra derrière le premier pilote : &apos;test&apos; pour la mire
+  --camera SOURCE     la caméra derrière le premier pilote&#xa0;: &apos;test&apos; pour la mire
                       de test intégrée (avec un son de test comme microphone),
                       un périphérique comme /dev/video2, ou le nom d&apos;une caméra
                       que propose PipeWire
@@ -98,7 +98,7 @@ Options :
     <message>
         <source>vistrel: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); Vistrel needs a desktop session</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are the names of environment variables.</extracomment>
-        <translation>vistrel: aucun affichage graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies) ; Vistrel a besoin d&apos;une session de bureau</translation>
+        <translation>vistrel: aucun affichage graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)&#xa0;; Vistrel a besoin d&apos;une session de bureau</translation>
     </message>
 </context>
 <context>
@@ -113,11 +113,11 @@ Options :
     <name>QObject</name>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation>la cadence propre à la caméra</translation>
+        <translation type="vanished">la cadence propre à la caméra</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
-        <translation>%1 images par seconde</translation>
+        <translation type="vanished">%1 images par seconde</translation>
     </message>
 </context>
 <context>
@@ -173,16 +173,16 @@ Options :
     </message>
     <message>
         <source>Do you want to save this picture?</source>
-        <translation>Voulez-vous enregistrer cette image ?</translation>
+        <translation>Voulez-vous enregistrer cette image&#xa0;?</translation>
     </message>
     <message>
         <source>If yes - Enter FULL path:</source>
-        <translation>Si oui - saisissez le chemin COMPLET :</translation>
+        <translation>Si oui - saisissez le chemin COMPLET&#xa0;:</translation>
     </message>
     <message>
         <source>Attention: If Only Name Is Given, The Pic. Will </source>
         <extracomment>This line and the next are one sentence, broken over two lines.</extracomment>
-        <translation>Attention : si seul un nom est donné, l&apos;image </translation>
+        <translation>Attention&#xa0;: si seul un nom est donné, l&apos;image </translation>
     </message>
     <message>
         <source>Be Saved in the Root of C:\</source>
@@ -203,11 +203,11 @@ Options :
     </message>
     <message>
         <source>Please set the movie length:</source>
-        <translation>Durée du film :</translation>
+        <translation>Durée du film&#xa0;:</translation>
     </message>
     <message>
         <source>Do you want to record sound as well?</source>
-        <translation>Voulez-vous aussi enregistrer le son ?</translation>
+        <translation>Voulez-vous aussi enregistrer le son&#xa0;?</translation>
     </message>
     <message>
         <source>I want sound in film.</source>
@@ -224,7 +224,7 @@ Options :
     <message>
         <source>A small webcam tool:</source>
         <extracomment>This line and the next three are one sentence, one line each.</extracomment>
-        <translation>Un petit outil webcam :</translation>
+        <translation>Un petit outil webcam&#xa0;:</translation>
     </message>
     <message>
         <source>live picture, snapshots</source>
@@ -262,7 +262,7 @@ Options :
     </message>
     <message>
         <source>The supported formats are: *.bmp or *.avi files. </source>
-        <translation>Formats pris en charge : fichiers *.bmp ou *.avi. </translation>
+        <translation>Formats pris en charge&#xa0;: fichiers *.bmp ou *.avi. </translation>
     </message>
     <message>
         <source>Settings button - Makes you able to choose your favorite resolution and pixels depth.</source>
@@ -304,7 +304,7 @@ Options :
     <message>
         <source>No camera found. Connect one, or choose Test picture in Settings.</source>
         <extracomment>&quot;Test picture&quot; and &quot;Settings&quot; are the names of the camera source&apos;s entry and the button.</extracomment>
-        <translation>Aucune caméra trouvée. Branchez-en une, ou choisissez « Test picture » dans Paramètres.</translation>
+        <translation>Aucune caméra trouvée. Branchez-en une, ou choisissez «&#xa0;Test picture&#xa0;» dans Paramètres.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
@@ -353,12 +353,33 @@ Options :
     <message>
         <source>Could not save %1: %2.</source>
         <extracomment>%1 is the file, %2 why it could not be saved (&quot;the disk is full&quot;).</extracomment>
-        <translation>Impossible d&apos;enregistrer %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not record %1: %2.</source>
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
-        <translation>Impossible d&apos;enregistrer le film %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer le film %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be written to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is not a plain folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds too many files of that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file it would replace could not be put in the Trash (%1)</source>
+        <extracomment>%1 says why the Trash could not keep the file.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -381,37 +402,401 @@ Options :
     </message>
 </context>
 <context>
+    <name>platform::videocap::CaptureWindow</name>
+    <message>
+        <source>No camera found. Connect one, or choose the test picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program.</source>
+        <translation type="unfinished">La caméra est utilisée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation type="unfinished">La caméra a été déconnectée.</translation>
+    </message>
+    <message>
+        <source>The camera sends no picture format that can be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sends no pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s pictures need GStreamer elements that are not installed (%1).</source>
+        <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Controls</name>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain, Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue, Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness, Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Exposure, Bias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan, Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt, Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan, Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt, Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus, Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom, Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom, Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iris, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iris, Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Dynamic Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Stabilization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>platform::videocap::FormatDialog</name>
     <message>
         <source>Video Format - %1</source>
+        <extracomment>%1 is the camera&apos;s name.</extracomment>
         <translation>Format vidéo - %1</translation>
     </message>
     <message>
         <source>Camera &amp;format:</source>
-        <translation>&amp;Format de la caméra :</translation>
+        <translation>&amp;Format de la caméra&#xa0;:</translation>
     </message>
     <message>
         <source>Frame &amp;size:</source>
-        <translation>&amp;Taille d&apos;image :</translation>
+        <translation>&amp;Taille d&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Frame &amp;rate:</source>
-        <translation>&amp;Cadence d&apos;images :</translation>
+        <translation>&amp;Cadence d&apos;images&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Pixel depth of copied frames:</source>
-        <translation>&amp;Profondeur de couleur des images copiées :</translation>
+        <translation>&amp;Profondeur de couleur des images copiées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s own rate</source>
+        <translation type="unfinished">la cadence propre à la caméra</translation>
+    </message>
+    <message>
+        <source>%1 frames a second</source>
+        <extracomment>%1 is a number, such as 30 or 29.97.</extracomment>
+        <translation type="unfinished">%1 images par seconde</translation>
+    </message>
+    <message>
+        <source>32 bits, true colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 bits, true colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 bits, high colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 bits, grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 bit, black and white</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Progress</name>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 to stop</source>
+        <extracomment>%1 is the key, such as Esc.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording… %1 of %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording… %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Recorder</name>
+    <message>
+        <source>the camera is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it would have no end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recorder did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera&apos;s pictures could not be taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera stopped during the recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera sends no pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was not finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the microphone stopped during the recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GStreamer elements are missing (%1)</source>
+        <extracomment>%1 names the missing GStreamer elements, such as &quot;avimux, wavenc&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recorder is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recorder could not be put together</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Sequence</name>
+    <message>
+        <source>Could not record: no file was named for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera sent no pictures</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::SourceDialog</name>
     <message>
         <source>None: choose one</source>
-        <translation>Aucune : choisissez-en une</translation>
+        <translation>Aucune&#xa0;: choisissez-en une</translation>
     </message>
     <message>
         <source>&amp;Camera:</source>
-        <translation>&amp;Caméra :</translation>
+        <translation>&amp;Caméra&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults</source>
@@ -419,10 +804,12 @@ Options :
     </message>
     <message>
         <source>%1 (not connected)</source>
+        <extracomment>%1 is the camera&apos;s name.</extracomment>
         <translation>%1 (non connectée)</translation>
     </message>
     <message>
         <source>Video Source - %1</source>
+        <extracomment>%1 is the camera&apos;s name.</extracomment>
         <translation>Source vidéo - %1</translation>
     </message>
     <message>
@@ -440,6 +827,66 @@ Options :
     <message>
         <source>This camera has no settings to change.</source>
         <translation>Cette caméra n&apos;a aucun paramètre à modifier.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::TestPattern</name>
+    <message>
+        <source>Test picture</source>
+        <extracomment>The built-in camera&apos;s name, in the camera list and the dialogs&apos; titles.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinwheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -113,11 +113,11 @@ Opcje:
     <name>QObject</name>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation>własna szybkość kamery</translation>
+        <translation type="vanished">własna szybkość kamery</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
-        <translation>%1 kl./s</translation>
+        <translation type="vanished">%1 kl./s</translation>
     </message>
 </context>
 <context>
@@ -360,6 +360,27 @@ Opcje:
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
         <translation>Nie można nagrać %1: %2.</translation>
     </message>
+    <message>
+        <source>it cannot be written to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is not a plain folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds too many files of that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file it would replace could not be put in the Trash (%1)</source>
+        <extracomment>%1 says why the Trash could not keep the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>platform::SystemMenu</name>
@@ -381,9 +402,253 @@ Opcje:
     </message>
 </context>
 <context>
+    <name>platform::videocap::CaptureWindow</name>
+    <message>
+        <source>No camera found. Connect one, or choose the test picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program.</source>
+        <translation type="unfinished">Kamera jest używana przez inny program.</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation type="unfinished">Kamera została odłączona.</translation>
+    </message>
+    <message>
+        <source>The camera sends no picture format that can be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sends no pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s pictures need GStreamer elements that are not installed (%1).</source>
+        <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Controls</name>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain, Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue, Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness, Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Exposure, Bias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan, Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt, Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan, Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt, Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus, Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom, Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom, Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iris, Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iris, Relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Dynamic Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Stabilization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>platform::videocap::FormatDialog</name>
     <message>
         <source>Video Format - %1</source>
+        <extracomment>%1 is the camera&apos;s name.</extracomment>
         <translation>Format wideo - %1</translation>
     </message>
     <message>
@@ -402,6 +667,126 @@ Opcje:
         <source>&amp;Pixel depth of copied frames:</source>
         <translation>&amp;Głębia kolorów kopiowanych klatek:</translation>
     </message>
+    <message>
+        <source>the camera&apos;s own rate</source>
+        <translation type="unfinished">własna szybkość kamery</translation>
+    </message>
+    <message>
+        <source>%1 frames a second</source>
+        <extracomment>%1 is a number, such as 30 or 29.97.</extracomment>
+        <translation type="unfinished">%1 kl./s</translation>
+    </message>
+    <message>
+        <source>32 bits, true colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 bits, true colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 bits, high colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 bits, grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 bit, black and white</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Progress</name>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 to stop</source>
+        <extracomment>%1 is the key, such as Esc.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording… %1 of %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording… %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Recorder</name>
+    <message>
+        <source>the camera is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it would have no end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recorder did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera&apos;s pictures could not be taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera stopped during the recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera sends no pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was not finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the microphone stopped during the recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GStreamer elements are missing (%1)</source>
+        <extracomment>%1 names the missing GStreamer elements, such as &quot;avimux, wavenc&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recorder is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recorder could not be put together</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::Sequence</name>
+    <message>
+        <source>Could not record: no file was named for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera sent no pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::SourceDialog</name>
@@ -419,10 +804,12 @@ Opcje:
     </message>
     <message>
         <source>%1 (not connected)</source>
+        <extracomment>%1 is the camera&apos;s name.</extracomment>
         <translation>%1 (niepodłączona)</translation>
     </message>
     <message>
         <source>Video Source - %1</source>
+        <extracomment>%1 is the camera&apos;s name.</extracomment>
         <translation>Źródło wideo - %1</translation>
     </message>
     <message>
@@ -440,6 +827,66 @@ Opcje:
     <message>
         <source>This camera has no settings to change.</source>
         <translation>Ta kamera nie ma ustawień do zmiany.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::videocap::TestPattern</name>
+    <message>
+        <source>Test picture</source>
+        <extracomment>The built-in camera&apos;s name, in the camera list and the dialogs&apos; titles.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinwheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
