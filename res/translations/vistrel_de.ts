@@ -110,17 +110,6 @@ Optionen:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>the camera&apos;s own rate</source>
-        <translation type="vanished">die eigene Rate der Kamera</translation>
-    </message>
-    <message>
-        <source>%1 frames a second</source>
-        <translation type="vanished">%1 Bilder pro Sekunde</translation>
-    </message>
-</context>
-<context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
@@ -362,24 +351,24 @@ Optionen:
     </message>
     <message>
         <source>it cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>er ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>its folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Ordner gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>its folder is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Ordner ist kein gewöhnlicher Ordner</translation>
     </message>
     <message>
         <source>it holds too many files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>er enthält zu viele Dateien dieses Namens</translation>
     </message>
     <message>
         <source>the file it would replace could not be put in the Trash (%1)</source>
         <extracomment>%1 says why the Trash could not keep the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die zu ersetzende Datei ließ sich nicht in den Papierkorb verschieben (%1)</translation>
     </message>
 </context>
 <context>

@@ -110,17 +110,6 @@ Opciones:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>the camera&apos;s own rate</source>
-        <translation type="vanished">la frecuencia propia de la cámara</translation>
-    </message>
-    <message>
-        <source>%1 frames a second</source>
-        <translation type="vanished">%1 fotogramas por segundo</translation>
-    </message>
-</context>
-<context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
@@ -304,7 +293,7 @@ Opciones:
     <message>
         <source>No camera found. Connect one, or choose Test picture in Settings.</source>
         <extracomment>&quot;Test picture&quot; and &quot;Settings&quot; are the names of the camera source&apos;s entry and the button.</extracomment>
-        <translation>No se ha encontrado ninguna cámara. Conecte una o elija «Test picture» en Ajustes.</translation>
+        <translation>No se ha encontrado ninguna cámara. Conecte una o elija «Imagen de prueba» en Ajustes.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
@@ -362,24 +351,24 @@ Opciones:
     </message>
     <message>
         <source>it cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en ella</translation>
     </message>
     <message>
         <source>its folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>su carpeta pertenece a otro usuario</translation>
     </message>
     <message>
         <source>its folder is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>su carpeta no es una carpeta normal</translation>
     </message>
     <message>
         <source>it holds too many files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene demasiados archivos con ese nombre</translation>
     </message>
     <message>
         <source>the file it would replace could not be put in the Trash (%1)</source>
         <extracomment>%1 says why the Trash could not keep the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido mover a la papelera el archivo que se reemplazaría (%1)</translation>
     </message>
 </context>
 <context>
@@ -405,243 +394,243 @@ Opciones:
     <name>platform::videocap::CaptureWindow</name>
     <message>
         <source>No camera found. Connect one, or choose the test picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna cámara. Conecte una o elija la imagen de prueba.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
-        <translation type="unfinished">Otro programa está usando la cámara.</translation>
+        <translation>Otro programa está usando la cámara.</translation>
     </message>
     <message>
         <source>The camera was disconnected.</source>
-        <translation type="unfinished">La cámara se ha desconectado.</translation>
+        <translation>La cámara se ha desconectado.</translation>
     </message>
     <message>
         <source>The camera sends no picture format that can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara no envía ningún formato de imagen que se pueda mostrar.</translation>
     </message>
     <message>
         <source>The camera sends no pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara no envía imágenes.</translation>
     </message>
     <message>
         <source>The camera&apos;s pictures need GStreamer elements that are not installed (%1).</source>
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes de la cámara necesitan elementos de GStreamer que no están instalados (%1).</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>White Balance, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos, automático</translation>
     </message>
     <message>
         <source>Do White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizar balance de blancos</translation>
     </message>
     <message>
         <source>Red Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de rojo</translation>
     </message>
     <message>
         <source>Blue Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de azul</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>Gain, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia, automática</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia</translation>
     </message>
     <message>
         <source>Horizontal Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Volteo horizontal</translation>
     </message>
     <message>
         <source>Vertical Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Volteo vertical</translation>
     </message>
     <message>
         <source>Power Line Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de la red eléctrica</translation>
     </message>
     <message>
         <source>Hue, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono, automático</translation>
     </message>
     <message>
         <source>White Balance Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura del balance de blancos</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Backlight Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de contraluz</translation>
     </message>
     <message>
         <source>Brightness, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo, automático</translation>
     </message>
     <message>
         <source>Color Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos de color</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición automática</translation>
     </message>
     <message>
         <source>Exposure Time, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de exposición, absoluto</translation>
     </message>
     <message>
         <source>Exposure, Dynamic Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición, velocidad de fotogramas dinámica</translation>
     </message>
     <message>
         <source>Auto Exposure, Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición automática, compensación</translation>
     </message>
     <message>
         <source>Pan, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorámica, relativa</translation>
     </message>
     <message>
         <source>Tilt, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación, relativa</translation>
     </message>
     <message>
         <source>Pan, Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorámica, restablecer</translation>
     </message>
     <message>
         <source>Tilt, Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación, restablecer</translation>
     </message>
     <message>
         <source>Pan, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorámica, absoluta</translation>
     </message>
     <message>
         <source>Tilt, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación, absoluta</translation>
     </message>
     <message>
         <source>Focus, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque, absoluto</translation>
     </message>
     <message>
         <source>Focus, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque, relativo</translation>
     </message>
     <message>
         <source>Focus, Automatic Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque, automático continuo</translation>
     </message>
     <message>
         <source>Zoom, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom, absoluto</translation>
     </message>
     <message>
         <source>Zoom, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom, relativo</translation>
     </message>
     <message>
         <source>Zoom, Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom, continuo</translation>
     </message>
     <message>
         <source>Iris, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Diafragma, absoluto</translation>
     </message>
     <message>
         <source>Iris, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Diafragma, relativo</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>Wide Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplio rango dinámico</translation>
     </message>
     <message>
         <source>Image Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilización de imagen</translation>
     </message>
     <message>
         <source>ISO Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad ISO</translation>
     </message>
     <message>
         <source>Scene Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de escena</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo automático</translation>
     </message>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manual</translation>
     </message>
     <message>
         <source>Shutter Priority Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad de obturación</translation>
     </message>
     <message>
         <source>Aperture Priority Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad de apertura</translation>
     </message>
 </context>
 <context>
@@ -669,123 +658,123 @@ Opciones:
     </message>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation type="unfinished">la frecuencia propia de la cámara</translation>
+        <translation>la frecuencia propia de la cámara</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
         <extracomment>%1 is a number, such as 30 or 29.97.</extracomment>
-        <translation type="unfinished">%1 fotogramas por segundo</translation>
+        <translation>%1 fotogramas por segundo</translation>
     </message>
     <message>
         <source>32 bits, true colour</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits, color verdadero</translation>
     </message>
     <message>
         <source>24 bits, true colour</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bits, color verdadero</translation>
     </message>
     <message>
         <source>16 bits, high colour</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits, color de alta densidad</translation>
     </message>
     <message>
         <source>8 bits, grey</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bits, escala de grises</translation>
     </message>
     <message>
         <source>1 bit, black and white</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bit, blanco y negro</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Progress</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Press %1 to stop</source>
         <extracomment>%1 is the key, such as Esc.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulse %1 para detener</translation>
     </message>
     <message>
         <source>Recording… %1 of %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando… %1 de %2 segundos</translation>
     </message>
     <message>
         <source>Recording… %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando… %1 segundos</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Recorder</name>
     <message>
         <source>the camera is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa está usando la cámara</translation>
     </message>
     <message>
         <source>the camera is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>la cámara no está conectada</translation>
     </message>
     <message>
         <source>it would have no end</source>
-        <translation type="unfinished"></translation>
+        <translation>la grabación no tendría fin</translation>
     </message>
     <message>
         <source>the recorder did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>la grabación no se ha iniciado</translation>
     </message>
     <message>
         <source>there is no microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún micrófono</translation>
     </message>
     <message>
         <source>the camera&apos;s pictures could not be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido recibir las imágenes de la cámara</translation>
     </message>
     <message>
         <source>the camera stopped during the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>la cámara se ha detenido durante la grabación</translation>
     </message>
     <message>
         <source>the camera sends no pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>la cámara no envía imágenes</translation>
     </message>
     <message>
         <source>the file was not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido terminar el archivo</translation>
     </message>
     <message>
         <source>the microphone stopped during the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>el micrófono se ha detenido durante la grabación</translation>
     </message>
     <message>
         <source>it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>la grabación ha fallado</translation>
     </message>
     <message>
         <source>GStreamer elements are missing (%1)</source>
         <extracomment>%1 names the missing GStreamer elements, such as &quot;avimux, wavenc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>faltan elementos de GStreamer (%1)</translation>
     </message>
     <message>
         <source>the recorder is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>la cadena de grabación está incompleta</translation>
     </message>
     <message>
         <source>the recorder could not be put together</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido montar la cadena de grabación</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Sequence</name>
     <message>
         <source>Could not record: no file was named for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido grabar: no se ha indicado ningún archivo.</translation>
     </message>
     <message>
         <source>the camera sent no pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>la cámara no ha enviado imágenes</translation>
     </message>
 </context>
 <context>
@@ -834,59 +823,59 @@ Opciones:
     <message>
         <source>Test picture</source>
         <extracomment>The built-in camera&apos;s name, in the camera list and the dialogs&apos; titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de prueba</translation>
     </message>
     <message>
         <source>Moving ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Bola en movimiento</translation>
     </message>
     <message>
         <source>Colour bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de color</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieve</translation>
     </message>
     <message>
         <source>Checkers</source>
-        <translation type="unfinished"></translation>
+        <translation>Damero</translation>
     </message>
     <message>
         <source>Pinwheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Molinillo</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Still</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin movimiento</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento a la izquierda</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento a la derecha</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento</translation>
     </message>
 </context>
 </TS>

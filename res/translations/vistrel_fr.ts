@@ -110,17 +110,6 @@ Options&#xa0;:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>the camera&apos;s own rate</source>
-        <translation type="vanished">la cadence propre à la caméra</translation>
-    </message>
-    <message>
-        <source>%1 frames a second</source>
-        <translation type="vanished">%1 images par seconde</translation>
-    </message>
-</context>
-<context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
@@ -304,7 +293,7 @@ Options&#xa0;:
     <message>
         <source>No camera found. Connect one, or choose Test picture in Settings.</source>
         <extracomment>&quot;Test picture&quot; and &quot;Settings&quot; are the names of the camera source&apos;s entry and the button.</extracomment>
-        <translation>Aucune caméra trouvée. Branchez-en une, ou choisissez «&#xa0;Test picture&#xa0;» dans Paramètres.</translation>
+        <translation>Aucune caméra trouvée. Branchez-en une, ou choisissez «&#xa0;Mire de test&#xa0;» dans Paramètres.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
@@ -362,24 +351,24 @@ Options&#xa0;:
     </message>
     <message>
         <source>it cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <source>its folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>its folder is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n&apos;est pas un dossier ordinaire</translation>
     </message>
     <message>
         <source>it holds too many files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient trop de fichiers de ce nom</translation>
     </message>
     <message>
         <source>the file it would replace could not be put in the Trash (%1)</source>
         <extracomment>%1 says why the Trash could not keep the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier à remplacer n&apos;a pas pu être mis à la corbeille (%1)</translation>
     </message>
 </context>
 <context>
@@ -405,243 +394,243 @@ Options&#xa0;:
     <name>platform::videocap::CaptureWindow</name>
     <message>
         <source>No camera found. Connect one, or choose the test picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra trouvée. Branchez-en une, ou choisissez la mire de test.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
-        <translation type="unfinished">La caméra est utilisée par un autre programme.</translation>
+        <translation>La caméra est utilisée par un autre programme.</translation>
     </message>
     <message>
         <source>The camera was disconnected.</source>
-        <translation type="unfinished">La caméra a été déconnectée.</translation>
+        <translation>La caméra a été déconnectée.</translation>
     </message>
     <message>
         <source>The camera sends no picture format that can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra n&apos;envoie aucun format d&apos;image affichable.</translation>
     </message>
     <message>
         <source>The camera sends no pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra n&apos;envoie aucune image.</translation>
     </message>
     <message>
         <source>The camera&apos;s pictures need GStreamer elements that are not installed (%1).</source>
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les images de la caméra nécessitent des éléments GStreamer qui ne sont pas installés (%1).</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>White Balance, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs, automatique</translation>
     </message>
     <message>
         <source>Do White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectuer la balance des blancs</translation>
     </message>
     <message>
         <source>Red Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance du rouge</translation>
     </message>
     <message>
         <source>Blue Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance du bleu</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>Gain, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain, automatique</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain</translation>
     </message>
     <message>
         <source>Horizontal Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournement horizontal</translation>
     </message>
     <message>
         <source>Vertical Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournement vertical</translation>
     </message>
     <message>
         <source>Power Line Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence du secteur</translation>
     </message>
     <message>
         <source>Hue, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte, automatique</translation>
     </message>
     <message>
         <source>White Balance Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de la balance des blancs</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Backlight Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation du contre-jour</translation>
     </message>
     <message>
         <source>Brightness, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité, automatique</translation>
     </message>
     <message>
         <source>Color Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets de couleur</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition automatique</translation>
     </message>
     <message>
         <source>Exposure Time, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;exposition, absolu</translation>
     </message>
     <message>
         <source>Exposure, Dynamic Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition, cadence d&apos;images dynamique</translation>
     </message>
     <message>
         <source>Auto Exposure, Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition automatique, correction</translation>
     </message>
     <message>
         <source>Pan, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramique, relatif</translation>
     </message>
     <message>
         <source>Tilt, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison, relative</translation>
     </message>
     <message>
         <source>Pan, Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramique, réinitialiser</translation>
     </message>
     <message>
         <source>Tilt, Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison, réinitialiser</translation>
     </message>
     <message>
         <source>Pan, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramique, absolu</translation>
     </message>
     <message>
         <source>Tilt, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison, absolue</translation>
     </message>
     <message>
         <source>Focus, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point, absolue</translation>
     </message>
     <message>
         <source>Focus, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point, relative</translation>
     </message>
     <message>
         <source>Focus, Automatic Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point, automatique continue</translation>
     </message>
     <message>
         <source>Zoom, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom, absolu</translation>
     </message>
     <message>
         <source>Zoom, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom, relatif</translation>
     </message>
     <message>
         <source>Zoom, Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom, continu</translation>
     </message>
     <message>
         <source>Iris, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Diaphragme, absolu</translation>
     </message>
     <message>
         <source>Iris, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Diaphragme, relatif</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Wide Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage dynamique étendue</translation>
     </message>
     <message>
         <source>Image Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilisation d&apos;image</translation>
     </message>
     <message>
         <source>ISO Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité ISO</translation>
     </message>
     <message>
         <source>Scene Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode scène</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode automatique</translation>
     </message>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode manuel</translation>
     </message>
     <message>
         <source>Shutter Priority Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité à la vitesse</translation>
     </message>
     <message>
         <source>Aperture Priority Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité à l&apos;ouverture</translation>
     </message>
 </context>
 <context>
@@ -669,123 +658,123 @@ Options&#xa0;:
     </message>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation type="unfinished">la cadence propre à la caméra</translation>
+        <translation>la cadence propre à la caméra</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
         <extracomment>%1 is a number, such as 30 or 29.97.</extracomment>
-        <translation type="unfinished">%1 images par seconde</translation>
+        <translation>%1 images par seconde</translation>
     </message>
     <message>
         <source>32 bits, true colour</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits, couleurs vraies</translation>
     </message>
     <message>
         <source>24 bits, true colour</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bits, couleurs vraies</translation>
     </message>
     <message>
         <source>16 bits, high colour</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits, haute densité</translation>
     </message>
     <message>
         <source>8 bits, grey</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bits, niveaux de gris</translation>
     </message>
     <message>
         <source>1 bit, black and white</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bit, noir et blanc</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Progress</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Press %1 to stop</source>
         <extracomment>%1 is the key, such as Esc.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 pour arrêter</translation>
     </message>
     <message>
         <source>Recording… %1 of %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement… %1 secondes sur %2</translation>
     </message>
     <message>
         <source>Recording… %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement… %1 secondes</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Recorder</name>
     <message>
         <source>the camera is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>la caméra est utilisée par un autre programme</translation>
     </message>
     <message>
         <source>the camera is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>la caméra n&apos;est pas connectée</translation>
     </message>
     <message>
         <source>it would have no end</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement n&apos;aurait pas de fin</translation>
     </message>
     <message>
         <source>the recorder did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement n&apos;a pas démarré</translation>
     </message>
     <message>
         <source>there is no microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a aucun microphone</translation>
     </message>
     <message>
         <source>the camera&apos;s pictures could not be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>les images de la caméra n&apos;ont pas pu être reçues</translation>
     </message>
     <message>
         <source>the camera stopped during the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>la caméra s&apos;est arrêtée pendant l&apos;enregistrement</translation>
     </message>
     <message>
         <source>the camera sends no pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>la caméra n&apos;envoie aucune image</translation>
     </message>
     <message>
         <source>the file was not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être terminé</translation>
     </message>
     <message>
         <source>the microphone stopped during the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>le microphone s&apos;est arrêté pendant l&apos;enregistrement</translation>
     </message>
     <message>
         <source>it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement a échoué</translation>
     </message>
     <message>
         <source>GStreamer elements are missing (%1)</source>
         <extracomment>%1 names the missing GStreamer elements, such as &quot;avimux, wavenc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il manque des éléments GStreamer (%1)</translation>
     </message>
     <message>
         <source>the recorder is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>la chaîne d&apos;enregistrement est incomplète</translation>
     </message>
     <message>
         <source>the recorder could not be put together</source>
-        <translation type="unfinished"></translation>
+        <translation>la chaîne d&apos;enregistrement n&apos;a pas pu être assemblée</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Sequence</name>
     <message>
         <source>Could not record: no file was named for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer&#xa0;: aucun fichier n&apos;a été indiqué.</translation>
     </message>
     <message>
         <source>the camera sent no pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>la caméra n&apos;a envoyé aucune image</translation>
     </message>
 </context>
 <context>
@@ -834,59 +823,59 @@ Options&#xa0;:
     <message>
         <source>Test picture</source>
         <extracomment>The built-in camera&apos;s name, in the camera list and the dialogs&apos; titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mire de test</translation>
     </message>
     <message>
         <source>Moving ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Balle en mouvement</translation>
     </message>
     <message>
         <source>Colour bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres de couleur</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neige</translation>
     </message>
     <message>
         <source>Checkers</source>
-        <translation type="unfinished"></translation>
+        <translation>Damier</translation>
     </message>
     <message>
         <source>Pinwheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Moulinet</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Still</source>
-        <translation type="unfinished"></translation>
+        <translation>Immobile</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement vers la gauche</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement vers la droite</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement</translation>
     </message>
 </context>
 </TS>
