@@ -110,17 +110,6 @@ Opzioni:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>the camera&apos;s own rate</source>
-        <translation type="vanished">la frequenza propria della videocamera</translation>
-    </message>
-    <message>
-        <source>%1 frames a second</source>
-        <translation type="vanished">%1 fotogrammi al secondo</translation>
-    </message>
-</context>
-<context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
@@ -304,7 +293,7 @@ Opzioni:
     <message>
         <source>No camera found. Connect one, or choose Test picture in Settings.</source>
         <extracomment>&quot;Test picture&quot; and &quot;Settings&quot; are the names of the camera source&apos;s entry and the button.</extracomment>
-        <translation>Nessuna videocamera trovata. Collegarne una o scegliere «Test picture» in Impostazioni.</translation>
+        <translation>Nessuna videocamera trovata. Collegarne una o scegliere «Immagine di prova» in Impostazioni.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
@@ -362,24 +351,24 @@ Opzioni:
     </message>
     <message>
         <source>it cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>non è possibile scrivere nel Cestino</translation>
     </message>
     <message>
         <source>its folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella del Cestino appartiene a un altro utente</translation>
     </message>
     <message>
         <source>its folder is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella del Cestino non è una cartella normale</translation>
     </message>
     <message>
         <source>it holds too many files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>il Cestino contiene troppi file con quel nome</translation>
     </message>
     <message>
         <source>the file it would replace could not be put in the Trash (%1)</source>
         <extracomment>%1 says why the Trash could not keep the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile spostare nel Cestino il file che verrebbe sostituito (%1)</translation>
     </message>
 </context>
 <context>
@@ -405,243 +394,243 @@ Opzioni:
     <name>platform::videocap::CaptureWindow</name>
     <message>
         <source>No camera found. Connect one, or choose the test picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna videocamera trovata. Collegarne una o scegliere l&apos;immagine di prova.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
-        <translation type="unfinished">La videocamera è in uso da parte di un altro programma.</translation>
+        <translation>La videocamera è in uso da parte di un altro programma.</translation>
     </message>
     <message>
         <source>The camera was disconnected.</source>
-        <translation type="unfinished">La videocamera è stata scollegata.</translation>
+        <translation>La videocamera è stata scollegata.</translation>
     </message>
     <message>
         <source>The camera sends no picture format that can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>La videocamera non invia alcun formato di immagine che possa essere mostrato.</translation>
     </message>
     <message>
         <source>The camera sends no pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>La videocamera non invia immagini.</translation>
     </message>
     <message>
         <source>The camera&apos;s pictures need GStreamer elements that are not installed (%1).</source>
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini della videocamera richiedono elementi di GStreamer non installati (%1).</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità</translation>
     </message>
     <message>
         <source>White Balance, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento del bianco automatico</translation>
     </message>
     <message>
         <source>Do White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui bilanciamento del bianco</translation>
     </message>
     <message>
         <source>Red Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento del rosso</translation>
     </message>
     <message>
         <source>Blue Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento del blu</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione</translation>
     </message>
     <message>
         <source>Gain, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno automatico</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno</translation>
     </message>
     <message>
         <source>Horizontal Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgimento orizzontale</translation>
     </message>
     <message>
         <source>Vertical Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgimento verticale</translation>
     </message>
     <message>
         <source>Power Line Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza della rete elettrica</translation>
     </message>
     <message>
         <source>Hue, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità automatica</translation>
     </message>
     <message>
         <source>White Balance Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura del bilanciamento del bianco</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>Backlight Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensazione del controluce</translation>
     </message>
     <message>
         <source>Brightness, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità automatica</translation>
     </message>
     <message>
         <source>Color Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetti di colore</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione automatica</translation>
     </message>
     <message>
         <source>Exposure Time, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di esposizione (assoluto)</translation>
     </message>
     <message>
         <source>Exposure, Dynamic Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione con frequenza dei fotogrammi variabile</translation>
     </message>
     <message>
         <source>Auto Exposure, Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensazione dell&apos;esposizione automatica</translation>
     </message>
     <message>
         <source>Pan, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica (relativa)</translation>
     </message>
     <message>
         <source>Tilt, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinazione (relativa)</translation>
     </message>
     <message>
         <source>Pan, Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera panoramica</translation>
     </message>
     <message>
         <source>Tilt, Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera inclinazione</translation>
     </message>
     <message>
         <source>Pan, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica (assoluta)</translation>
     </message>
     <message>
         <source>Tilt, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinazione (assoluta)</translation>
     </message>
     <message>
         <source>Focus, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco (assoluta)</translation>
     </message>
     <message>
         <source>Focus, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco (relativa)</translation>
     </message>
     <message>
         <source>Focus, Automatic Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco automatica continua</translation>
     </message>
     <message>
         <source>Zoom, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (assoluto)</translation>
     </message>
     <message>
         <source>Zoom, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (relativo)</translation>
     </message>
     <message>
         <source>Zoom, Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (continuo)</translation>
     </message>
     <message>
         <source>Iris, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Diaframma (assoluto)</translation>
     </message>
     <message>
         <source>Iris, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Diaframma (relativo)</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Wide Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma dinamica estesa</translation>
     </message>
     <message>
         <source>Image Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilizzazione dell&apos;immagine</translation>
     </message>
     <message>
         <source>ISO Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità ISO</translation>
     </message>
     <message>
         <source>Scene Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità scena</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità automatica</translation>
     </message>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità manuale</translation>
     </message>
     <message>
         <source>Shutter Priority Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità dei tempi</translation>
     </message>
     <message>
         <source>Aperture Priority Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità del diaframma</translation>
     </message>
 </context>
 <context>
@@ -669,123 +658,123 @@ Opzioni:
     </message>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation type="unfinished">la frequenza propria della videocamera</translation>
+        <translation>la frequenza propria della videocamera</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
         <extracomment>%1 is a number, such as 30 or 29.97.</extracomment>
-        <translation type="unfinished">%1 fotogrammi al secondo</translation>
+        <translation>%1 fotogrammi al secondo</translation>
     </message>
     <message>
         <source>32 bits, true colour</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bit, milioni di colori</translation>
     </message>
     <message>
         <source>24 bits, true colour</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bit, milioni di colori</translation>
     </message>
     <message>
         <source>16 bits, high colour</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bit, migliaia di colori</translation>
     </message>
     <message>
         <source>8 bits, grey</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bit, scala di grigi</translation>
     </message>
     <message>
         <source>1 bit, black and white</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bit, bianco e nero</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Progress</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Press %1 to stop</source>
         <extracomment>%1 is the key, such as Esc.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Premere %1 per fermare</translation>
     </message>
     <message>
         <source>Recording… %1 of %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione… %1 s di %2 s</translation>
     </message>
     <message>
         <source>Recording… %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione… %1 s</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Recorder</name>
     <message>
         <source>the camera is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>la videocamera è in uso da parte di un altro programma</translation>
     </message>
     <message>
         <source>the camera is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>la videocamera non è collegata</translation>
     </message>
     <message>
         <source>it would have no end</source>
-        <translation type="unfinished"></translation>
+        <translation>la registrazione non avrebbe fine</translation>
     </message>
     <message>
         <source>the recorder did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>il registratore non si è avviato</translation>
     </message>
     <message>
         <source>there is no microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>non c&apos;è nessun microfono</translation>
     </message>
     <message>
         <source>the camera&apos;s pictures could not be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile acquisire le immagini della videocamera</translation>
     </message>
     <message>
         <source>the camera stopped during the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>la videocamera si è fermata durante la registrazione</translation>
     </message>
     <message>
         <source>the camera sends no pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>la videocamera non invia immagini</translation>
     </message>
     <message>
         <source>the file was not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non è stato completato</translation>
     </message>
     <message>
         <source>the microphone stopped during the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>il microfono si è fermato durante la registrazione</translation>
     </message>
     <message>
         <source>it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>la registrazione non è riuscita</translation>
     </message>
     <message>
         <source>GStreamer elements are missing (%1)</source>
         <extracomment>%1 names the missing GStreamer elements, such as &quot;avimux, wavenc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mancano elementi di GStreamer (%1)</translation>
     </message>
     <message>
         <source>the recorder is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>il registratore è incompleto</translation>
     </message>
     <message>
         <source>the recorder could not be put together</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile assemblare il registratore</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Sequence</name>
     <message>
         <source>Could not record: no file was named for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare: non è stato indicato alcun file.</translation>
     </message>
     <message>
         <source>the camera sent no pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>la videocamera non ha inviato immagini</translation>
     </message>
 </context>
 <context>
@@ -834,59 +823,59 @@ Opzioni:
     <message>
         <source>Test picture</source>
         <extracomment>The built-in camera&apos;s name, in the camera list and the dialogs&apos; titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di prova</translation>
     </message>
     <message>
         <source>Moving ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Palla in movimento</translation>
     </message>
     <message>
         <source>Colour bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre di colore</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neve</translation>
     </message>
     <message>
         <source>Checkers</source>
-        <translation type="unfinished"></translation>
+        <translation>Scacchiera</translation>
     </message>
     <message>
         <source>Pinwheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Girandola</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>Still</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermo</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorrimento a sinistra</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorrimento a destra</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
 </context>
 </TS>

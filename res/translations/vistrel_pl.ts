@@ -110,17 +110,6 @@ Opcje:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>the camera&apos;s own rate</source>
-        <translation type="vanished">własna szybkość kamery</translation>
-    </message>
-    <message>
-        <source>%1 frames a second</source>
-        <translation type="vanished">%1 kl./s</translation>
-    </message>
-</context>
-<context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
@@ -304,7 +293,7 @@ Opcje:
     <message>
         <source>No camera found. Connect one, or choose Test picture in Settings.</source>
         <extracomment>&quot;Test picture&quot; and &quot;Settings&quot; are the names of the camera source&apos;s entry and the button.</extracomment>
-        <translation>Nie znaleziono kamery. Proszę podłączyć kamerę lub wybrać „Test picture” w Ustawieniach.</translation>
+        <translation>Nie znaleziono kamery. Proszę podłączyć kamerę lub wybrać „Obraz testowy” w Ustawieniach.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
@@ -362,24 +351,24 @@ Opcje:
     </message>
     <message>
         <source>it cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisywać w Koszu</translation>
     </message>
     <message>
         <source>its folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>folder Kosza należy do innego użytkownika</translation>
     </message>
     <message>
         <source>its folder is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>folder Kosza nie jest zwykłym folderem</translation>
     </message>
     <message>
         <source>it holds too many files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosz zawiera zbyt wiele plików o tej nazwie</translation>
     </message>
     <message>
         <source>the file it would replace could not be put in the Trash (%1)</source>
         <extracomment>%1 says why the Trash could not keep the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się przenieść do Kosza pliku, który zostałby zastąpiony (%1)</translation>
     </message>
 </context>
 <context>
@@ -405,243 +394,243 @@ Opcje:
     <name>platform::videocap::CaptureWindow</name>
     <message>
         <source>No camera found. Connect one, or choose the test picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono kamery. Proszę podłączyć kamerę lub wybrać obraz testowy.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
-        <translation type="unfinished">Kamera jest używana przez inny program.</translation>
+        <translation>Kamera jest używana przez inny program.</translation>
     </message>
     <message>
         <source>The camera was disconnected.</source>
-        <translation type="unfinished">Kamera została odłączona.</translation>
+        <translation>Kamera została odłączona.</translation>
     </message>
     <message>
         <source>The camera sends no picture format that can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera nie wysyła obrazu w żadnym formacie, który można wyświetlić.</translation>
     </message>
     <message>
         <source>The camera sends no pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera nie wysyła obrazu.</translation>
     </message>
     <message>
         <source>The camera&apos;s pictures need GStreamer elements that are not installed (%1).</source>
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obraz z kamery wymaga elementów GStreamera, które nie są zainstalowane (%1).</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasycenie</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcień</translation>
     </message>
     <message>
         <source>White Balance, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny balans bieli</translation>
     </message>
     <message>
         <source>Do White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj balans bieli</translation>
     </message>
     <message>
         <source>Red Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans czerwieni</translation>
     </message>
     <message>
         <source>Blue Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans niebieskiego</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspozycja</translation>
     </message>
     <message>
         <source>Gain, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne wzmocnienie</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie</translation>
     </message>
     <message>
         <source>Horizontal Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicie w poziomie</translation>
     </message>
     <message>
         <source>Vertical Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicie w pionie</translation>
     </message>
     <message>
         <source>Power Line Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość sieci elektrycznej</translation>
     </message>
     <message>
         <source>Hue, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny odcień</translation>
     </message>
     <message>
         <source>White Balance Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura balansu bieli</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyostrzenie</translation>
     </message>
     <message>
         <source>Backlight Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompensacja tylnego światła</translation>
     </message>
     <message>
         <source>Brightness, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczna jasność</translation>
     </message>
     <message>
         <source>Color Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekty kolorów</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczna ekspozycja</translation>
     </message>
     <message>
         <source>Exposure Time, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas ekspozycji (bezwzględny)</translation>
     </message>
     <message>
         <source>Exposure, Dynamic Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspozycja ze zmienną szybkością klatek</translation>
     </message>
     <message>
         <source>Auto Exposure, Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta automatycznej ekspozycji</translation>
     </message>
     <message>
         <source>Pan, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramowanie (względne)</translation>
     </message>
     <message>
         <source>Tilt, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochylenie (względne)</translation>
     </message>
     <message>
         <source>Pan, Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerowanie panoramowania</translation>
     </message>
     <message>
         <source>Tilt, Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerowanie pochylenia</translation>
     </message>
     <message>
         <source>Pan, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramowanie (bezwzględne)</translation>
     </message>
     <message>
         <source>Tilt, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochylenie (bezwzględne)</translation>
     </message>
     <message>
         <source>Focus, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrość (bezwzględna)</translation>
     </message>
     <message>
         <source>Focus, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrość (względna)</translation>
     </message>
     <message>
         <source>Focus, Automatic Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciągły autofokus</translation>
     </message>
     <message>
         <source>Zoom, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (bezwzględny)</translation>
     </message>
     <message>
         <source>Zoom, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (względny)</translation>
     </message>
     <message>
         <source>Zoom, Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (ciągły)</translation>
     </message>
     <message>
         <source>Iris, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Przysłona (bezwzględna)</translation>
     </message>
     <message>
         <source>Iris, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Przysłona (względna)</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Prywatność</translation>
     </message>
     <message>
         <source>Wide Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Szeroki zakres dynamiki</translation>
     </message>
     <message>
         <source>Image Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilizacja obrazu</translation>
     </message>
     <message>
         <source>ISO Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość ISO</translation>
     </message>
     <message>
         <source>Scene Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb sceny</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb automatyczny</translation>
     </message>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb ręczny</translation>
     </message>
     <message>
         <source>Shutter Priority Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Preselekcja czasu</translation>
     </message>
     <message>
         <source>Aperture Priority Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Preselekcja przysłony</translation>
     </message>
 </context>
 <context>
@@ -669,123 +658,123 @@ Opcje:
     </message>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation type="unfinished">własna szybkość kamery</translation>
+        <translation>własna szybkość kamery</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
         <extracomment>%1 is a number, such as 30 or 29.97.</extracomment>
-        <translation type="unfinished">%1 kl./s</translation>
+        <translation>%1 kl./s</translation>
     </message>
     <message>
         <source>32 bits, true colour</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bity, miliony kolorów</translation>
     </message>
     <message>
         <source>24 bits, true colour</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bity, miliony kolorów</translation>
     </message>
     <message>
         <source>16 bits, high colour</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bitów, tysiące kolorów</translation>
     </message>
     <message>
         <source>8 bits, grey</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bitów, odcienie szarości</translation>
     </message>
     <message>
         <source>1 bit, black and white</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bit, czarno-biały</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Progress</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie</translation>
     </message>
     <message>
         <source>Press %1 to stop</source>
         <extracomment>%1 is the key, such as Esc.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aby zatrzymać, proszę nacisnąć %1</translation>
     </message>
     <message>
         <source>Recording… %1 of %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie… %1 s z %2 s</translation>
     </message>
     <message>
         <source>Recording… %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie… %1 s</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Recorder</name>
     <message>
         <source>the camera is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>kamera jest używana przez inny program</translation>
     </message>
     <message>
         <source>the camera is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>kamera nie jest podłączona</translation>
     </message>
     <message>
         <source>it would have no end</source>
-        <translation type="unfinished"></translation>
+        <translation>nagrywanie nie miałoby końca</translation>
     </message>
     <message>
         <source>the recorder did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>moduł nagrywania nie uruchomił się</translation>
     </message>
     <message>
         <source>there is no microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>brak mikrofonu</translation>
     </message>
     <message>
         <source>the camera&apos;s pictures could not be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się pobrać obrazu z kamery</translation>
     </message>
     <message>
         <source>the camera stopped during the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>kamera przestała działać podczas nagrywania</translation>
     </message>
     <message>
         <source>the camera sends no pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>kamera nie wysyła obrazu</translation>
     </message>
     <message>
         <source>the file was not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie został ukończony</translation>
     </message>
     <message>
         <source>the microphone stopped during the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>mikrofon przestał działać podczas nagrywania</translation>
     </message>
     <message>
         <source>it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>nagrywanie nie powiodło się</translation>
     </message>
     <message>
         <source>GStreamer elements are missing (%1)</source>
         <extracomment>%1 names the missing GStreamer elements, such as &quot;avimux, wavenc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brakuje elementów GStreamera (%1)</translation>
     </message>
     <message>
         <source>the recorder is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>moduł nagrywania jest niekompletny</translation>
     </message>
     <message>
         <source>the recorder could not be put together</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zestawić modułu nagrywania</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Sequence</name>
     <message>
         <source>Could not record: no file was named for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nagrać: nie wskazano pliku.</translation>
     </message>
     <message>
         <source>the camera sent no pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>kamera nie wysłała obrazu</translation>
     </message>
 </context>
 <context>
@@ -834,59 +823,59 @@ Opcje:
     <message>
         <source>Test picture</source>
         <extracomment>The built-in camera&apos;s name, in the camera list and the dialogs&apos; titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obraz testowy</translation>
     </message>
     <message>
         <source>Moving ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Poruszająca się piłka</translation>
     </message>
     <message>
         <source>Colour bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski kolorów</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Śnieżenie</translation>
     </message>
     <message>
         <source>Checkers</source>
-        <translation type="unfinished"></translation>
+        <translation>Szachownica</translation>
     </message>
     <message>
         <source>Pinwheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiatraczek</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Still</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez ruchu</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewijanie w lewo</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewijanie w prawo</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzór</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch</translation>
     </message>
 </context>
 </TS>

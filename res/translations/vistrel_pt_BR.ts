@@ -110,17 +110,6 @@ Opções:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>the camera&apos;s own rate</source>
-        <translation type="vanished">a taxa própria da câmera</translation>
-    </message>
-    <message>
-        <source>%1 frames a second</source>
-        <translation type="vanished">%1 quadros por segundo</translation>
-    </message>
-</context>
-<context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
@@ -304,7 +293,7 @@ Opções:
     <message>
         <source>No camera found. Connect one, or choose Test picture in Settings.</source>
         <extracomment>&quot;Test picture&quot; and &quot;Settings&quot; are the names of the camera source&apos;s entry and the button.</extracomment>
-        <translation>Nenhuma câmera encontrada. Conecte uma ou clique em Configurar e escolha &quot;Test picture&quot;.</translation>
+        <translation>Nenhuma câmera encontrada. Conecte uma ou clique em Configurar e escolha &quot;Imagem de teste&quot;.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
@@ -362,24 +351,24 @@ Opções:
     </message>
     <message>
         <source>it cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível escrever na Lixeira</translation>
     </message>
     <message>
         <source>its folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta da Lixeira pertence a outro usuário</translation>
     </message>
     <message>
         <source>its folder is not a plain folder</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta da Lixeira não é uma pasta comum</translation>
     </message>
     <message>
         <source>it holds too many files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>a Lixeira contém arquivos demais com esse nome</translation>
     </message>
     <message>
         <source>the file it would replace could not be put in the Trash (%1)</source>
         <extracomment>%1 says why the Trash could not keep the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível mover para a Lixeira o arquivo que seria substituído (%1)</translation>
     </message>
 </context>
 <context>
@@ -405,243 +394,243 @@ Opções:
     <name>platform::videocap::CaptureWindow</name>
     <message>
         <source>No camera found. Connect one, or choose the test picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma câmera encontrada. Conecte uma ou escolha a imagem de teste.</translation>
     </message>
     <message>
         <source>The camera is in use by another program.</source>
-        <translation type="unfinished">A câmera está sendo usada por outro programa.</translation>
+        <translation>A câmera está sendo usada por outro programa.</translation>
     </message>
     <message>
         <source>The camera was disconnected.</source>
-        <translation type="unfinished">A câmera foi desconectada.</translation>
+        <translation>A câmera foi desconectada.</translation>
     </message>
     <message>
         <source>The camera sends no picture format that can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera não envia nenhum formato de imagem que possa ser exibido.</translation>
     </message>
     <message>
         <source>The camera sends no pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera não envia imagens.</translation>
     </message>
     <message>
         <source>The camera&apos;s pictures need GStreamer elements that are not installed (%1).</source>
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As imagens da câmera precisam de elementos do GStreamer que não estão instalados (%1).</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Matiz</translation>
     </message>
     <message>
         <source>White Balance, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanço de branco automático</translation>
     </message>
     <message>
         <source>Do White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer balanço de branco</translation>
     </message>
     <message>
         <source>Red Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanço de vermelho</translation>
     </message>
     <message>
         <source>Blue Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanço de azul</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição</translation>
     </message>
     <message>
         <source>Gain, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho automático</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho</translation>
     </message>
     <message>
         <source>Horizontal Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversão horizontal</translation>
     </message>
     <message>
         <source>Vertical Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversão vertical</translation>
     </message>
     <message>
         <source>Power Line Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência da rede elétrica</translation>
     </message>
     <message>
         <source>Hue, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Matiz automático</translation>
     </message>
     <message>
         <source>White Balance Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do balanço de branco</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Backlight Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensação de contraluz</translation>
     </message>
     <message>
         <source>Brightness, Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho automático</translation>
     </message>
     <message>
         <source>Color Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeitos de cor</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotação</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição automática</translation>
     </message>
     <message>
         <source>Exposure Time, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de exposição (absoluto)</translation>
     </message>
     <message>
         <source>Exposure, Dynamic Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição com taxa de quadros variável</translation>
     </message>
     <message>
         <source>Auto Exposure, Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensação da exposição automática</translation>
     </message>
     <message>
         <source>Pan, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorâmica (relativa)</translation>
     </message>
     <message>
         <source>Tilt, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação (relativa)</translation>
     </message>
     <message>
         <source>Pan, Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir panorâmica</translation>
     </message>
     <message>
         <source>Tilt, Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir inclinação</translation>
     </message>
     <message>
         <source>Pan, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorâmica (absoluta)</translation>
     </message>
     <message>
         <source>Tilt, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação (absoluta)</translation>
     </message>
     <message>
         <source>Focus, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco (absoluto)</translation>
     </message>
     <message>
         <source>Focus, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco (relativo)</translation>
     </message>
     <message>
         <source>Focus, Automatic Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco automático contínuo</translation>
     </message>
     <message>
         <source>Zoom, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (absoluto)</translation>
     </message>
     <message>
         <source>Zoom, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (relativo)</translation>
     </message>
     <message>
         <source>Zoom, Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (contínuo)</translation>
     </message>
     <message>
         <source>Iris, Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Íris (absoluta)</translation>
     </message>
     <message>
         <source>Iris, Relative</source>
-        <translation type="unfinished"></translation>
+        <translation>Íris (relativa)</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Wide Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplo alcance dinâmico</translation>
     </message>
     <message>
         <source>Image Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilização de imagem</translation>
     </message>
     <message>
         <source>ISO Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidade ISO</translation>
     </message>
     <message>
         <source>Scene Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de cena</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo automático</translation>
     </message>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manual</translation>
     </message>
     <message>
         <source>Shutter Priority Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade do obturador</translation>
     </message>
     <message>
         <source>Aperture Priority Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade da abertura</translation>
     </message>
 </context>
 <context>
@@ -669,123 +658,123 @@ Opções:
     </message>
     <message>
         <source>the camera&apos;s own rate</source>
-        <translation type="unfinished">a taxa própria da câmera</translation>
+        <translation>a taxa própria da câmera</translation>
     </message>
     <message>
         <source>%1 frames a second</source>
         <extracomment>%1 is a number, such as 30 or 29.97.</extracomment>
-        <translation type="unfinished">%1 quadros por segundo</translation>
+        <translation>%1 quadros por segundo</translation>
     </message>
     <message>
         <source>32 bits, true colour</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits, milhões de cores</translation>
     </message>
     <message>
         <source>24 bits, true colour</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bits, milhões de cores</translation>
     </message>
     <message>
         <source>16 bits, high colour</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits, milhares de cores</translation>
     </message>
     <message>
         <source>8 bits, grey</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bits, tons de cinza</translation>
     </message>
     <message>
         <source>1 bit, black and white</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bit, preto e branco</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Progress</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Press %1 to stop</source>
         <extracomment>%1 is the key, such as Esc.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pressione %1 para parar</translation>
     </message>
     <message>
         <source>Recording… %1 of %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando… %1 s de %2 s</translation>
     </message>
     <message>
         <source>Recording… %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando… %1 s</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Recorder</name>
     <message>
         <source>the camera is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>a câmera está sendo usada por outro programa</translation>
     </message>
     <message>
         <source>the camera is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>a câmera não está conectada</translation>
     </message>
     <message>
         <source>it would have no end</source>
-        <translation type="unfinished"></translation>
+        <translation>a gravação não teria fim</translation>
     </message>
     <message>
         <source>the recorder did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>o gravador não iniciou</translation>
     </message>
     <message>
         <source>there is no microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>não há microfone</translation>
     </message>
     <message>
         <source>the camera&apos;s pictures could not be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível capturar as imagens da câmera</translation>
     </message>
     <message>
         <source>the camera stopped during the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>a câmera parou durante a gravação</translation>
     </message>
     <message>
         <source>the camera sends no pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>a câmera não envia imagens</translation>
     </message>
     <message>
         <source>the file was not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não foi concluído</translation>
     </message>
     <message>
         <source>the microphone stopped during the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>o microfone parou durante a gravação</translation>
     </message>
     <message>
         <source>it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>a gravação falhou</translation>
     </message>
     <message>
         <source>GStreamer elements are missing (%1)</source>
         <extracomment>%1 names the missing GStreamer elements, such as &quot;avimux, wavenc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>faltam elementos do GStreamer (%1)</translation>
     </message>
     <message>
         <source>the recorder is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>o gravador está incompleto</translation>
     </message>
     <message>
         <source>the recorder could not be put together</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível montar o gravador</translation>
     </message>
 </context>
 <context>
     <name>platform::videocap::Sequence</name>
     <message>
         <source>Could not record: no file was named for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar: nenhum arquivo foi indicado para a gravação.</translation>
     </message>
     <message>
         <source>the camera sent no pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>a câmera não enviou imagens</translation>
     </message>
 </context>
 <context>
@@ -834,59 +823,59 @@ Opções:
     <message>
         <source>Test picture</source>
         <extracomment>The built-in camera&apos;s name, in the camera list and the dialogs&apos; titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de teste</translation>
     </message>
     <message>
         <source>Moving ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Bola em movimento</translation>
     </message>
     <message>
         <source>Colour bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de cores</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuvisco</translation>
     </message>
     <message>
         <source>Checkers</source>
-        <translation type="unfinished"></translation>
+        <translation>Xadrez</translation>
     </message>
     <message>
         <source>Pinwheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cata-vento</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradê</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>Still</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar para a esquerda</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar para a direita</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
 </context>
 </TS>
