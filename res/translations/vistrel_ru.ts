@@ -280,11 +280,11 @@ Options:
     </message>
     <message>
         <source>Saving picture as Bitmap file</source>
-        <translation>Сохранение изображения в файл BMP</translation>
+        <translation>Сохранение в файл BMP</translation>
     </message>
     <message>
         <source>Pick movie length (in seconds)</source>
-        <translation>Длина видео (в секундах)</translation>
+        <translation>Длина видео (сек.)</translation>
     </message>
     <message>
         <source>About Vistrel</source>
