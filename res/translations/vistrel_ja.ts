@@ -173,7 +173,7 @@ Options:
     </message>
     <message>
         <source>Do you want to save this picture?</source>
-        <translation>この画像を保存しますか?</translation>
+        <translation>この画像を保存しますか？</translation>
     </message>
     <message>
         <source>If yes - Enter FULL path:</source>
@@ -207,7 +207,7 @@ Options:
     </message>
     <message>
         <source>Do you want to record sound as well?</source>
-        <translation>音声も録音しますか?</translation>
+        <translation>音声も録音しますか？</translation>
     </message>
     <message>
         <source>I want sound in film.</source>
@@ -280,7 +280,7 @@ Options:
     </message>
     <message>
         <source>Saving picture as Bitmap file</source>
-        <translation>画像をビットマップ ファイルとして保存</translation>
+        <translation>画像を BMP ファイルに保存</translation>
     </message>
     <message>
         <source>Pick movie length (in seconds)</source>
