@@ -278,7 +278,7 @@ Options:
     </message>
     <message>
         <source>Saving picture as Bitmap file</source>
-        <translation>حفظ الصورة كملف نقطي (BMP)</translation>
+        <translation>حفظ الصورة كملف BMP</translation>
     </message>
     <message>
         <source>Pick movie length (in seconds)</source>
