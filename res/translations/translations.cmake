@@ -9,7 +9,7 @@
 # the rest. scripts/update-translations writes the texts of the source into
 # every catalogue; README.md says how to add a language.
 set(VISTREL_LANGUAGES de fr es it pt_BR pl ru ja zh_CN ar)
-set(VISTREL_LANGUAGES_COMPLETE de)
+set(VISTREL_LANGUAGES_COMPLETE de fr es it pt_BR pl ru ja zh_CN ar)
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 

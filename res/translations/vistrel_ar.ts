@@ -108,17 +108,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>the camera&apos;s own rate</source>
-        <translation type="vanished">المعدل الخاص بالكاميرا</translation>
-    </message>
-    <message>
-        <source>%1 frames a second</source>
-        <translation type="vanished">%1 إطار/ثانية</translation>
-    </message>
-</context>
-<context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
@@ -357,6 +346,27 @@ Options:
         <source>Could not record %1: %2.</source>
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
         <translation>تعذّر تسجيل ‎%1‎: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be written to</source>
+        <translation>لا يمكن الكتابة في سلة المهملات</translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation>مجلد سلة المهملات ملك لمستخدم آخر</translation>
+    </message>
+    <message>
+        <source>its folder is not a plain folder</source>
+        <translation>مجلد سلة المهملات ليس مجلدًا عاديًا</translation>
+    </message>
+    <message>
+        <source>it holds too many files of that name</source>
+        <translation>في سلة المهملات ملفات كثيرة جدًا بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>the file it would replace could not be put in the Trash (%1)</source>
+        <extracomment>%1 says why the Trash could not keep the file.</extracomment>
+        <translation>تعذّر نقل الملف الذي سيُستبدل إلى سلة المهملات (%1)</translation>
     </message>
 </context>
 <context>

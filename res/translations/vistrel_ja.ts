@@ -110,17 +110,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>the camera&apos;s own rate</source>
-        <translation type="vanished">カメラ本来のレート</translation>
-    </message>
-    <message>
-        <source>%1 frames a second</source>
-        <translation type="vanished">%1 フレーム/秒</translation>
-    </message>
-</context>
-<context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
@@ -359,6 +348,27 @@ Options:
         <source>Could not record %1: %2.</source>
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
         <translation>%1 を録画できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>it cannot be written to</source>
+        <translation>ごみ箱に書き込めません</translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation>ごみ箱のフォルダーが別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>its folder is not a plain folder</source>
+        <translation>ごみ箱のフォルダーが通常のフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it holds too many files of that name</source>
+        <translation>ごみ箱に同じ名前のファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>the file it would replace could not be put in the Trash (%1)</source>
+        <extracomment>%1 says why the Trash could not keep the file.</extracomment>
+        <translation>置き換えるファイルをごみ箱に移せませんでした（%1）</translation>
     </message>
 </context>
 <context>

@@ -110,17 +110,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>the camera&apos;s own rate</source>
-        <translation type="vanished">собственная частота камеры</translation>
-    </message>
-    <message>
-        <source>%1 frames a second</source>
-        <translation type="vanished">%1 кадр/с</translation>
-    </message>
-</context>
-<context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
@@ -359,6 +348,27 @@ Options:
         <source>Could not record %1: %2.</source>
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
         <translation>Не удалось записать %1: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be written to</source>
+        <translation>в Корзину нельзя записать</translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation>папка Корзины принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>its folder is not a plain folder</source>
+        <translation>папка Корзины — не обычная папка</translation>
+    </message>
+    <message>
+        <source>it holds too many files of that name</source>
+        <translation>в Корзине слишком много файлов с таким именем</translation>
+    </message>
+    <message>
+        <source>the file it would replace could not be put in the Trash (%1)</source>
+        <extracomment>%1 says why the Trash could not keep the file.</extracomment>
+        <translation>заменяемый файл не удалось поместить в Корзину (%1)</translation>
     </message>
 </context>
 <context>

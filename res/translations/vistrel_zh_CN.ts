@@ -108,17 +108,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>the camera&apos;s own rate</source>
-        <translation type="vanished">摄像头自身的帧率</translation>
-    </message>
-    <message>
-        <source>%1 frames a second</source>
-        <translation type="vanished">每秒 %1 帧</translation>
-    </message>
-</context>
-<context>
     <name>Resources</name>
     <message>
         <source>EXIT</source>
@@ -357,6 +346,27 @@ Options:
         <source>Could not record %1: %2.</source>
         <extracomment>%1 is the movie&apos;s file, %2 why it could not be recorded.</extracomment>
         <translation>无法录制 %1：%2。</translation>
+    </message>
+    <message>
+        <source>it cannot be written to</source>
+        <translation>无法写入回收站</translation>
+    </message>
+    <message>
+        <source>its folder belongs to another user</source>
+        <translation>回收站的文件夹属于另一个用户</translation>
+    </message>
+    <message>
+        <source>its folder is not a plain folder</source>
+        <translation>回收站的文件夹不是普通文件夹</translation>
+    </message>
+    <message>
+        <source>it holds too many files of that name</source>
+        <translation>回收站中同名文件过多</translation>
+    </message>
+    <message>
+        <source>the file it would replace could not be put in the Trash (%1)</source>
+        <extracomment>%1 says why the Trash could not keep the file.</extracomment>
+        <translation>要替换的文件无法移到回收站（%1）</translation>
     </message>
 </context>
 <context>
