@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "PictureLayout.h"
 #include "platform/videocap/Log.h"
 
 namespace platform::videocap {
@@ -47,7 +48,7 @@ bool WholeDecoder::Build() {
         qCDebug(lcVideocap) << "whole frames need appsrc, jpegdec, videoconvert and appsink";
         return false;
     }
-    gst::Caps caps = gst::Caps::Adopt(gst_caps_from_string("video/x-raw,format=BGRx"));
+    gst::Caps caps = gst::Caps::Adopt(gst_caps_from_string(kPictureCaps));
     g_object_set(raw.get(), "caps", caps.get(), nullptr);
     g_object_set(source.get(), "format", GST_FORMAT_TIME, "is-live", FALSE, nullptr);
     g_object_set(sink.get(), "sync", FALSE, "max-buffers", 1u, "emit-signals", FALSE,
