@@ -95,11 +95,13 @@ public:
             }
             case WM_CAP_SET_CALLBACK_ERRORA:
                 errorCallback_ = reinterpret_cast<CapErrorCallback>(lParam);
+                errorUser_ = reinterpret_cast<void*>(wParam);
                 return 1;
             case WM_CAP_SET_CALLBACK_STATUSA:
                 statusCallback_ = reinterpret_cast<CapStatusCallback>(lParam);
+                statusUser_ = reinterpret_cast<void*>(wParam);
                 if (statusCallback_ && status_ != CAP_STATUS_FRAMES) {
-                    statusCallback_(GetSafeHwnd(), status_, statusText_.c_str());
+                    statusCallback_(GetSafeHwnd(), status_, statusText_.c_str(), statusUser_);
                 }
                 return 1;
             case WM_CAP_SEQUENCE:
@@ -193,7 +195,7 @@ private:
         qCDebug(lcVideocap) << "capture window status:"
                             << (id ? statusText_.c_str() : "frames arrive");
         if (statusCallback_) {
-            statusCallback_(GetSafeHwnd(), id, statusText_.c_str());
+            statusCallback_(GetSafeHwnd(), id, statusText_.c_str(), statusUser_);
         }
     }
 
@@ -303,7 +305,7 @@ private:
 
     void ReportError(int id, const char* text) {
         if (errorCallback_) {
-            errorCallback_(GetSafeHwnd(), id, text);
+            errorCallback_(GetSafeHwnd(), id, text, errorUser_);
         }
     }
 
@@ -331,10 +333,12 @@ private:
     Clock::time_point lastTry_;
     std::uint64_t seenChanges_ = 0;
     CapStatusCallback statusCallback_ = nullptr;
+    void* statusUser_ = nullptr;
     HBitmap frame_;  // the newest frame, with its smaller copy for the picture when made
     CAPTUREPARMS parms_;
     std::string captureFile_;
     CapErrorCallback errorCallback_ = nullptr;
+    void* errorUser_ = nullptr;
     videocap::Sequence* sequence_ = nullptr;  // while one runs
 };
 

@@ -420,7 +420,7 @@ TEST_F(Cameras, RecordingsKeepTheWebcamsFramesAndTheTimeAsked) {
 }
 
 std::string g_error;
-LRESULT OnError(Hwnd, int, const char* text) {
+LRESULT OnError(Hwnd, int, const char* text, void*) {
     g_error = text ? text : "";
     return 1;
 }

@@ -209,7 +209,7 @@ TEST_F(PipeWire, SharedWithAnotherProgram) {
 // Shown, snapped and recorded: raw frames and Motion-JPEG ones, the latter
 // recorded as they come.
 std::string g_error;
-LRESULT OnError(Hwnd, int, const char* text) {
+LRESULT OnError(Hwnd, int, const char* text, void*) {
     g_error = text ? text : "";
     return 1;
 }

@@ -38,7 +38,7 @@ namespace {
 
 std::string g_error;
 int g_errorId = -1;
-LRESULT OnError(Hwnd, int id, const char* text) {
+LRESULT OnError(Hwnd, int id, const char* text, void*) {
     g_errorId = id;
     g_error = text ? text : "";
     return 1;

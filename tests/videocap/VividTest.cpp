@@ -269,7 +269,7 @@ TEST_F(Vivid, SourceDialogSetsTheDevicesControls) {
 }
 
 std::string g_captureError;
-LRESULT KeepCaptureError(Hwnd, int id, const char* text) {
+LRESULT KeepCaptureError(Hwnd, int id, const char* text, void*) {
     if (id != 0 && text) {
         g_captureError = text;
     }
