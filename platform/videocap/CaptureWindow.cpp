@@ -60,31 +60,14 @@ public:
             case WM_CAP_EDIT_COPY:
                 return Copy();
             case WM_CAP_DLG_VIDEOSOURCE:
-                if (wanted_ < 0) {
-                    return 0;
-                }
-                // Without a camera it still offers the choice of one.
-                if (!Connected()) {
-                    TryConnect();
-                }
-                videocap::RunSourceDialog(Connected(), DialogParent());
-                return 1;
+                return SourceDialog();
             case WM_CAP_DLG_VIDEOFORMAT:
                 return WithDriver(
                     [this](Driver& d) { videocap::RunFormatDialog(d, DialogParent()); });
             case WM_CAP_GET_SEQUENCE_SETUP:
-                if (!lParam || wParam == 0) {
-                    return 0;
-                }
-                std::memcpy(reinterpret_cast<void*>(lParam), &parms_,
-                            std::min<std::size_t>(wParam, sizeof parms_));
-                return 1;
+                return GetSequenceSetup(wParam, lParam);
             case WM_CAP_SET_SEQUENCE_SETUP:
-                if (!lParam || wParam < sizeof parms_) {
-                    return 0;
-                }
-                std::memcpy(&parms_, reinterpret_cast<const void*>(lParam), sizeof parms_);
-                return 1;
+                return SetSequenceSetup(wParam, lParam);
             case WM_CAP_FILE_SET_CAPTURE_FILEA: {
                 const char* name = reinterpret_cast<const char*>(lParam);
                 if (!name || !*name) {
@@ -121,6 +104,35 @@ protected:
 
 private:
     Driver* Connected() const { return driver_ >= 0 ? DriverAt(driver_) : nullptr; }
+
+    LRESULT SourceDialog() {
+        if (wanted_ < 0) {
+            return 0;
+        }
+        // Without a camera it still offers the choice of one.
+        if (!Connected()) {
+            TryConnect();
+        }
+        videocap::RunSourceDialog(Connected(), DialogParent());
+        return 1;
+    }
+
+    // wParam: the record's size; lParam: the record.
+    LRESULT GetSequenceSetup(WPARAM wParam, LPARAM lParam) const {
+        if (!lParam || wParam == 0) {
+            return 0;
+        }
+        std::memcpy(reinterpret_cast<void*>(lParam), &parms_,
+                    std::min<std::size_t>(wParam, sizeof parms_));
+        return 1;
+    }
+    LRESULT SetSequenceSetup(WPARAM wParam, LPARAM lParam) {
+        if (!lParam || wParam < sizeof parms_) {
+            return 0;
+        }
+        std::memcpy(&parms_, reinterpret_cast<const void*>(lParam), sizeof parms_);
+        return 1;
+    }
 
     LRESULT Connect(int index) {
         if (index == driver_ && Connected() && Connected()->Streaming()) {
