@@ -15,8 +15,9 @@ import sys
 
 import pyatspi
 
-import atspi_common
-from atspi_common import check, failures, find, press, start, wait_for
+sys.dont_write_bytecode = True  # the source folder stays as it is
+import atspi_common  # noqa: E402
+from atspi_common import check, check_exit, find, press, report, start, stop, wait_for  # noqa: E402
 
 vistrel, work = sys.argv[1:3]
 drive = os.path.join(work, "drive-c")
@@ -215,17 +216,8 @@ try:
 
     main = wait_for(10, lambda: window("Vistrel", FRAME))
     press(main, "EXIT")
-    try:
-        status = program.wait(30)
-    except subprocess.TimeoutExpired:
-        status = None
-    check(status == 0, "EXIT ends the program with status 0 (status %s)" % status)
+    check_exit(program)
 finally:
-    if program.poll() is None:
-        program.kill()
-        program.wait()
+    stop(program)
 
-if failures:
-    print("%d check(s) failed; the program's output in %s" % (len(failures), work))
-    sys.exit(1)
-print("accessibility: all checks passed")
+report("accessibility", "the program's output in " + work)

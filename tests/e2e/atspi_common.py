@@ -4,6 +4,7 @@ windows and buttons as the bus shows them."""
 
 import os
 import subprocess
+import sys
 import time
 
 import pyatspi
@@ -17,6 +18,15 @@ def check(ok, what):
     if not ok:
         failures.append(what)
     return ok
+
+
+def report(name, output):
+    """Ends the driver: how many checks failed and where to look, else that
+    all passed."""
+    if failures:
+        print("%d check(s) failed; %s" % (len(failures), output))
+        sys.exit(1)
+    print(name + ": all checks passed")
 
 
 def pump():
@@ -50,6 +60,22 @@ def start(vistrel, work, drive, log, platform=None):
         environment["QT_QPA_PLATFORM"] = platform
     return subprocess.Popen([vistrel, "--nosplash", "--camera", "test", "--drive", "C=" + drive],
                             cwd=work, env=environment, stdout=log, stderr=subprocess.STDOUT)
+
+
+def check_exit(program):
+    """Checks that the program, told to go, ends with status 0 within 30 s."""
+    try:
+        status = program.wait(30)
+    except subprocess.TimeoutExpired:
+        status = None
+    check(status == 0, "EXIT ends the program with status 0 (status %s)" % status)
+
+
+def stop(program):
+    """Ends the program if it still runs."""
+    if program.poll() is None:
+        program.kill()
+        program.wait()
 
 
 def application(desktop, program):

@@ -16,8 +16,9 @@ import time
 
 import pyatspi
 
-import atspi_common
-from atspi_common import check, failures, find, press, start, wait_for
+sys.dont_write_bytecode = True  # the source folder stays as it is
+import atspi_common  # noqa: E402
+from atspi_common import check, check_exit, find, press, report, start, stop, wait_for  # noqa: E402
 
 vistrel, work, shots = sys.argv[1:4]
 drive = os.path.join(work, "drive-c")
@@ -133,11 +134,7 @@ try:
 
     main = window("Vistrel")
     press(main, "EXIT")
-    try:
-        status = program.wait(30)
-    except subprocess.TimeoutExpired:
-        status = None
-    check(status == 0, "EXIT ends the program with status 0 (status %s)" % status)
+    check_exit(program)
 
     # Without a seat the compositor's clipboard takes nothing: the live
     # frames are not offered to it again and again (Qt would warn of each).
@@ -147,11 +144,6 @@ try:
     check(refused <= 2, "the clipboard without a seat is offered a live frame once and the "
           "snapshot once, not every frame (%d refusals logged)" % refused)
 finally:
-    if program.poll() is None:
-        program.kill()
-        program.wait()
+    stop(program)
 
-if failures:
-    print("%d check(s) failed; screenshots and the program's output in %s" % (len(failures), shots))
-    sys.exit(1)
-print("Wayland: all checks passed")
+report("Wayland", "screenshots and the program's output in " + shots)
