@@ -108,7 +108,9 @@ public:
     // A branch that takes every frame of the running stream, in the form
     // FramesEncoded says, into a sink that calls `callbacks` on the streaming
     // thread; it holds at most `maxQueuedNs` of frames that the sink has not
-    // taken yet. Null while not streaming or when it cannot be linked.
+    // taken yet, and leaves out those that come meanwhile (Branch::Dropped
+    // counts them), so that the stream never waits for its sink. Null while
+    // not streaming or when it cannot be linked.
     std::unique_ptr<Branch> AttachBranch(const GstAppSinkCallbacks& callbacks, gpointer data,
                                          GstClockTime maxQueuedNs);
     // A microphone source that suits this camera: the desktop's own, unless
