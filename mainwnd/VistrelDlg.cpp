@@ -156,7 +156,8 @@ void CVistrelDlg::OnPreview() {
         MessageBox(this, Tr("CVistrelDlg", "Error Cammera is not connected!"));
         std::exit(1);
     }
-    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_STATUSA, 0, LPARAM(&CVistrelDlg::OnCaptureStatus));
+    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_STATUSA, WPARAM(this),
+            LPARAM(&CVistrelDlg::OnCaptureStatus));
     capSend(m_hCapWnd, WM_CAP_DRIVER_CONNECT);
     SetTimer(kPumpTimer, kPumpPeriodMs);
 }
@@ -243,10 +244,9 @@ void CVistrelDlg::Paint() {
     }
 }
 
-LRESULT CVistrelDlg::OnCaptureStatus(Hwnd hCapWnd, int nID, const char* text) {
-    Window* pCapWnd = Window::FromHandle(hCapWnd);
-    auto* pDlg = pCapWnd ? dynamic_cast<CVistrelDlg*>(pCapWnd->GetParent()) : nullptr;
-    if (!pDlg || pDlg->m_hCapWnd != hCapWnd) {
+LRESULT CVistrelDlg::OnCaptureStatus(Hwnd hCapWnd, int nID, const char* text, void* self) {
+    auto* pDlg = static_cast<CVistrelDlg*>(self);
+    if (pDlg->m_hCapWnd != hCapWnd) {
         return 0;  // a preview's window since let go
     }
     // The frame pump paints it at its next tick.

@@ -15,18 +15,14 @@ constexpr const char* kCaptureFile = "C:\\MyVideo.avi";
 constexpr int kShortest = 1;
 constexpr int kLongest = 20;
 
-// What the capture window reports when a recording fails, for the one
-// sentence the user is shown.
-std::string g_captureError;
+}  // namespace
 
-LRESULT OnCaptureError(Hwnd, int nID, const char* text) {
+LRESULT CTimeDlg::OnCaptureError(Hwnd, int nID, const char* text, void* self) {
     if (nID != 0 && text) {
-        g_captureError = text;
+        static_cast<CTimeDlg*>(self)->m_strCaptureError = text;
     }
     return 1;
 }
-
-}  // namespace
 
 CTimeDlg::CTimeDlg(Window* pParent) : Dialog(IDD_TIME, pParent) {}
 
@@ -68,10 +64,11 @@ void CTimeDlg::RecordVideo(int seconds, int sound) {
 
     // A recording is reported done only when the capture window says the file
     // is written; otherwise the user learns what failed.
-    g_captureError.clear();
+    m_strCaptureError.clear();
     bool recorded = false;
     const bool haveWindow = IsWindow(m_hCapWnd);
-    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnCaptureError)));
+    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_ERRORA, WPARAM(this),
+            LPARAM(CapErrorCallback(&OnCaptureError)));
     capSend(m_hCapWnd, WM_CAP_DRIVER_CONNECT);
     capSend(m_hCapWnd, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM(szCaptureFile));
     capSend(m_hCapWnd, WM_CAP_SET_SEQUENCE_SETUP, sizeof(CAPTUREPARMS), LPARAM(&m_capParms));
@@ -90,8 +87,8 @@ void CTimeDlg::RecordVideo(int seconds, int sound) {
     } else if (!haveWindow) {
         MessageBox(this,
                    Tr("CTimeDlg", "Could not record the movie: no capture window could be made."));
-    } else if (!g_captureError.empty()) {
-        MessageBox(this, g_captureError);  // one sentence saying what failed and where
+    } else if (!m_strCaptureError.empty()) {
+        MessageBox(this, m_strCaptureError);  // one sentence saying what failed and where
     } else {
         MessageBox(this, Tr("CTimeDlg", "Could not record the movie."));
     }

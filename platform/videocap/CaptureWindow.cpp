@@ -64,31 +64,14 @@ public:
             case WM_CAP_EDIT_COPY:
                 return Copy();
             case WM_CAP_DLG_VIDEOSOURCE:
-                if (wanted_ < 0) {
-                    return 0;
-                }
-                // Without a camera it still offers the choice of one.
-                if (!Connected()) {
-                    TryConnect();
-                }
-                videocap::RunSourceDialog(Connected(), DialogParent());
-                return 1;
+                return SourceDialog();
             case WM_CAP_DLG_VIDEOFORMAT:
                 return WithDriver(
                     [this](Driver& d) { videocap::RunFormatDialog(d, DialogParent()); });
             case WM_CAP_GET_SEQUENCE_SETUP:
-                if (!lParam || wParam == 0) {
-                    return 0;
-                }
-                std::memcpy(reinterpret_cast<void*>(lParam), &parms_,
-                            std::min<std::size_t>(wParam, sizeof parms_));
-                return 1;
+                return GetSequenceSetup(wParam, lParam);
             case WM_CAP_SET_SEQUENCE_SETUP:
-                if (!lParam || wParam < sizeof parms_) {
-                    return 0;
-                }
-                std::memcpy(&parms_, reinterpret_cast<const void*>(lParam), sizeof parms_);
-                return 1;
+                return SetSequenceSetup(wParam, lParam);
             case WM_CAP_FILE_SET_CAPTURE_FILEA: {
                 const char* name = reinterpret_cast<const char*>(lParam);
                 if (!name || !*name) {
@@ -99,11 +82,13 @@ public:
             }
             case WM_CAP_SET_CALLBACK_ERRORA:
                 errorCallback_ = reinterpret_cast<CapErrorCallback>(lParam);
+                errorUser_ = reinterpret_cast<void*>(wParam);
                 return 1;
             case WM_CAP_SET_CALLBACK_STATUSA:
                 statusCallback_ = reinterpret_cast<CapStatusCallback>(lParam);
+                statusUser_ = reinterpret_cast<void*>(wParam);
                 if (statusCallback_ && status_ != CAP_STATUS_FRAMES) {
-                    statusCallback_(GetSafeHwnd(), status_, statusText_.c_str());
+                    statusCallback_(GetSafeHwnd(), status_, statusText_.c_str(), statusUser_);
                 }
                 return 1;
             case WM_CAP_SEQUENCE:
@@ -123,6 +108,35 @@ protected:
 
 private:
     Driver* Connected() const { return driver_ >= 0 ? DriverAt(driver_) : nullptr; }
+
+    LRESULT SourceDialog() {
+        if (wanted_ < 0) {
+            return 0;
+        }
+        // Without a camera it still offers the choice of one.
+        if (!Connected()) {
+            TryConnect();
+        }
+        videocap::RunSourceDialog(Connected(), DialogParent());
+        return 1;
+    }
+
+    // wParam: the record's size; lParam: the record.
+    LRESULT GetSequenceSetup(WPARAM wParam, LPARAM lParam) const {
+        if (!lParam || wParam == 0) {
+            return 0;
+        }
+        std::memcpy(reinterpret_cast<void*>(lParam), &parms_,
+                    std::min<std::size_t>(wParam, sizeof parms_));
+        return 1;
+    }
+    LRESULT SetSequenceSetup(WPARAM wParam, LPARAM lParam) {
+        if (!lParam || wParam < sizeof parms_) {
+            return 0;
+        }
+        std::memcpy(&parms_, reinterpret_cast<const void*>(lParam), sizeof parms_);
+        return 1;
+    }
 
     LRESULT Connect(int index) {
         if (index == driver_ && Connected() && Connected()->Streaming()) {
@@ -197,7 +211,7 @@ private:
         qCDebug(lcVideocap) << "capture window status:"
                             << (id ? statusText_.c_str() : "frames arrive");
         if (statusCallback_) {
-            statusCallback_(GetSafeHwnd(), id, statusText_.c_str());
+            statusCallback_(GetSafeHwnd(), id, statusText_.c_str(), statusUser_);
         }
     }
 
@@ -310,7 +324,7 @@ private:
 
     void ReportError(int id, const char* text) {
         if (errorCallback_) {
-            errorCallback_(GetSafeHwnd(), id, text);
+            errorCallback_(GetSafeHwnd(), id, text, errorUser_);
         }
     }
 
@@ -338,10 +352,12 @@ private:
     Clock::time_point lastTry_;
     std::uint64_t seenChanges_ = 0;
     CapStatusCallback statusCallback_ = nullptr;
+    void* statusUser_ = nullptr;
     HBitmap frame_;  // the newest frame, with its smaller copy for the picture when made
     CAPTUREPARMS parms_;
     std::string captureFile_;
     CapErrorCallback errorCallback_ = nullptr;
+    void* errorUser_ = nullptr;
     videocap::Sequence* sequence_ = nullptr;  // while one runs
 };
 

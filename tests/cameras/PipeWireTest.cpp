@@ -42,6 +42,10 @@ using videocap::DriverAt;
 // bench/cameras.
 extern const int kSlowMs = 60000;
 
+QString Out(const QString& name) {
+    return qEnvironmentVariable("OUT") + "/" + name;
+}
+
 namespace {
 
 class TestApp : public Application {
@@ -54,10 +58,6 @@ const bool kSetUp = ProgramSetUp([] {
     SetResources(&VistrelResources());
     app.SetDialogBkColor(Rgb(50, 50, 200), Rgb(190, 190, 190));
 });
-
-QString Out(const QString& name) {
-    return qEnvironmentVariable("OUT") + "/" + name;
-}
 
 bool PipeWireOffersVivid() {
     return Output("pw-cli", {"ls", "Node"}).contains("v4l2_input.platform-vivid");
@@ -124,12 +124,6 @@ protected:
             GTEST_SKIP() << "needs the camera VM with PipeWire: run through run-pipewire.sh";
         }
         ASSERT_TRUE(QTest::qWaitFor(PipeWireOffersVivid, kSlowMs)) << "PipeWire offers no vivid";
-    }
-    static std::string Choices() { return Out("config/vistrel/vistrel.ini").toStdString(); }
-    static void NewRun(const std::string& choices) {
-        videocap::KeepChoicesIn(choices);
-        videocap::SetFirstDriverSource("");
-        videocap::ResetDrivers();
     }
 };
 
@@ -208,12 +202,6 @@ TEST_F(PipeWire, SharedWithAnotherProgram) {
 
 // Shown, snapped and recorded: raw frames and Motion-JPEG ones, the latter
 // recorded as they come.
-std::string g_error;
-LRESULT OnError(Hwnd, int, const char* text) {
-    g_error = text ? text : "";
-    return 1;
-}
-
 struct DesktopCase {
     const char* name;
     bool jpeg;
@@ -223,6 +211,7 @@ struct DesktopCase {
 TEST_F(PipeWire, ACameraOnlyPipeWireOffers) {
     const DesktopCase cases[] = {{"raw", false, "codec_name=mjpeg"},
                                  {"Motion-JPEG", true, "codec_name=mjpeg"}};
+    testing_videocap::CaptureError error;
     std::unique_ptr<Window> parent = testing_videocap::MakeParent();
     MapDrive('C', qEnvironmentVariable("OUT").toStdString());
     for (const DesktopCase& c : cases) {
@@ -256,10 +245,9 @@ TEST_F(PipeWire, ACameraOnlyPipeWireOffers) {
         SendMessage(cap, WM_CAP_SET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
         QFile::remove(Out("MyVideo.avi"));
         SendMessage(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM("C:\\MyVideo.avi"));
-        SendMessage(cap, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
-        g_error.clear();
+        error.Listen(cap);
         const int streamed = camera.TimesStreamed();
-        EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 1) << g_error;
+        EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 1) << error.text;
         EXPECT_EQ(camera.TimesStreamed(), streamed) << "the stream began anew for the movie";
         SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
         const QByteArray probe =

@@ -125,7 +125,9 @@ std::optional<Failure> Recorder::Run(SequenceOutcome& outcome) {
     const LiveCut::State state = cut_->Now();
     outcome.frames = state.frames;
     outcome.samples = state.samples;
-    outcome.dropped = dropped_;
+    // Left out by the writer, or by the branch while it fell behind: their
+    // slots repeat the frame before.
+    outcome.dropped = dropped_ + (branch_ ? branch_->Dropped() : 0);
     TearDown();
     return failure;
 }
@@ -413,8 +415,7 @@ std::optional<Failure> Recorder::FileFailure(GstMessage* message) {
 
 void Recorder::TearDown() {
     cut_->Close();
-    branch_.reset();  // out of the camera's stream, which goes on for the live picture
-    previous_.Reset();
+    branch_.reset();      // out of the camera's stream, which goes on for the live picture
     microphone_.reset();  // stopped on a thread of its own
     soundPath_.reset();
     Release(writer_);

@@ -6,6 +6,8 @@
 
 #include "platform/language/Translate.h"
 
+#include "PictureLayout.h"
+
 namespace platform::videocap {
 
 namespace {
@@ -117,7 +119,7 @@ std::vector<gst::Element> TestPatternDriver::MakeSource(const VideoMode& mode) {
         return {source_, filter, balance_};
     }
     g_object_set(source_.get(), "is-live", TRUE, nullptr);
-    std::string caps = "video/x-raw,format=BGRx,width=" + std::to_string(mode.width) +
+    std::string caps = std::string(kPictureCaps) + ",width=" + std::to_string(mode.width) +
                        ",height=" + std::to_string(mode.height) +
                        ",framerate=" + std::to_string(mode.rate.num) + "/" +
                        std::to_string(mode.rate.den);
