@@ -151,7 +151,7 @@ TEST_F(SequenceTest, EachRecordingPutsTheMovieItReplacesInTheTrash) {
 TEST_F(SequenceTest, TheWindowsPaintWhileTheMovieIsFlushed) {
     parent_->ShowWindow(true);
     FlushWaitsForAPaint disk(parent_->Widget());
-    ASSERT_EQ(Record(1, false), 1) << g_error;
+    ASSERT_EQ(Record(1, false), 1) << error_.text;
     EXPECT_GT(disk.Flushes(), 0);
     EXPECT_EQ(disk.FlushesWithoutAPaint(), 0) << "the window froze during the flush";
     ExpectMovie(drive_.Path("MyVideo.avi"), 1, 30.0, 0);
