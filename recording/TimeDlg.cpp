@@ -29,7 +29,14 @@ LRESULT OnCaptureError(Hwnd, int nID, const char* text) {
 
 CTimeDlg::CTimeDlg(Window* pParent) : Dialog(IDD_TIME, pParent) {}
 
-CTimeDlg::~CTimeDlg() = default;
+CTimeDlg::~CTimeDlg() {
+    ReleaseCaptureWindow();
+}
+
+void CTimeDlg::ReleaseCaptureWindow() {
+    platform::DestroyWindow(m_hCapWnd);
+    m_hCapWnd = Hwnd();
+}
 
 const MessageMap* CTimeDlg::GetMessageMap() const {
     static const MessageMap map{Dialog::GetMessageMap(), {}};
@@ -54,6 +61,7 @@ void CTimeDlg::OnOK() {
 }
 
 void CTimeDlg::OnCancel() {
+    ReleaseCaptureWindow();
     DestroyWindow();
 }
 
@@ -80,7 +88,7 @@ void CTimeDlg::RecordVideo(int seconds, int sound) {
     capSend(m_hCapWnd, WM_CAP_STOP);
     capSend(m_hCapWnd, WM_CAP_DRIVER_DISCONNECT);
     capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_ERRORA, 0, 0);
-    m_hCapWnd = Hwnd();
+    ReleaseCaptureWindow();
 
     if (recorded) {
         MessageBox(this, "Your Video has filmed successfuly!\n It's in C:\\MyVideo.avi!");
