@@ -6,6 +6,7 @@
 #include "app/DisplayPlatform.h"
 #include "app/Vistrel.h"
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/BusProbe.h"
 
 CVistrelApp theApp;
 
@@ -22,5 +23,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::ChooseDisplayPlatform(argc, argv);
+    // A bus that never answers would keep the window from coming.
+    platform::SkipSilentAccessibilityBus(std::chrono::seconds(2));
     return platform::RunApplication(argc, argv);
 }
