@@ -560,7 +560,13 @@ void Window::OpenSystemMenu(const Point* at) {
         action->setEnabled(enabled);
         action->setData(item.id);
     }
+    // Without a point, from the window's leading corner: right to left, the
+    // menu opens leftwards from the top right. At a point (the mouse's), Qt
+    // itself opens a right-to-left menu leftwards.
     QPoint pos = at ? QPoint(at->x, at->y) : widget_->mapToGlobal(QPoint(0, 0));
+    if (!at && popup.isRightToLeft()) {
+        pos = widget_->mapToGlobal(QPoint(widget_->width() - popup.sizeHint().width(), 0));
+    }
     QAction* chosen = popup.exec(pos);
     if (chosen) {
         PostMessage(hwnd_, WM_SYSCOMMAND, chosen->data().toUInt(), 0);
