@@ -200,32 +200,40 @@ std::optional<Reply> TakeMessage(std::string& in, bool& bad) {
     }
     Reply reply;
     reply.type = std::uint8_t(in[1]);
+    // The header fields, each read only as far as the header goes: past what
+    // the probe cannot read, nothing it needs follows.
+    const std::size_t end = 16 + fieldsLength;
     std::size_t at = 16;
-    while (at < 16 + fieldsLength) {
+    const auto fits = [&](std::size_t n) { return at + n <= end; };
+    while (at < end) {
         at = (at + 7) / 8 * 8;
+        if (!fits(3)) {
+            break;
+        }
         const int code = std::uint8_t(in[at]);
         const std::size_t typeLength = std::uint8_t(in[at + 1]);
         const char type = in[at + 2];
         at += 3 + typeLength;
-        if (type == 'u' || type == 'i') {
+        if (type == 'u' || type == 'i' || type == 's' || type == 'o') {
             at = (at + 3) / 4 * 4;
-            if (code == 5) {
-                reply.replySerial = u32(at);
+            if (!fits(4)) {
+                break;
             }
-            at += 4;
-        } else if (type == 's' || type == 'o') {
-            at = (at + 3) / 4 * 4;
-            at += 4 + u32(at) + 1;
-        } else if (type == 'g') {
+            const std::uint32_t value = u32(at);
+            if (type == 'u' && code == 5) {
+                reply.replySerial = value;
+            }
+            at += type == 'u' || type == 'i' ? 4 : 4 + std::size_t(value) + 1;
+        } else if (type == 'g' && fits(1)) {
             const std::size_t length = std::uint8_t(in[at]);
-            if (code == 8) {
+            if (code == 8 && fits(1 + length)) {
                 reply.signature = in.substr(at + 1, length);
             }
             at += 1 + length + 1;
         } else if (type == 'y') {
             at += 1;
         } else {
-            break;  // nothing the probe needs comes after what it cannot read
+            break;
         }
     }
     reply.body = in.substr(bodyAt, bodyLength);
