@@ -340,7 +340,11 @@ void SkipSilentAccessibilityBus(std::chrono::milliseconds wait) {
     std::string in;
     const BusAnswer answer = session ? Greet(session, wait, line, in) : BusAnswer::Absent;
     if (answer == BusAnswer::Silent) {
+        // Not only the bridge: Qt's desktop theme (6.5 and later) also waits
+        // for the session bus as it starts. Nothing gets through it anyway.
         skip("the session bus does not answer");
+        qCDebug(lcAccessibility) << "starting without the session bus";
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", kNoBus, 1);
     }
     if (answer != BusAnswer::Answers || !line) {
         return;

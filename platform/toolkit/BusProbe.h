@@ -27,7 +27,9 @@ BusAnswer ProbeBus(std::string_view address, std::chrono::milliseconds wait);
 // Looks at the session bus and the accessibility bus it names, each within
 // `wait`; where one takes the connection and stays silent, points the bridge
 // at no bus (AT_SPI_BUS_ADDRESS), so that the program starts without it, and
-// traces why. Call before the toolkit starts.
+// traces why. A silent session bus is left out altogether
+// (DBUS_SESSION_BUS_ADDRESS): Qt's theme waits for it too. Call before the
+// toolkit starts.
 void SkipSilentAccessibilityBus(std::chrono::milliseconds wait);
 
 }  // namespace platform
