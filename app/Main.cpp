@@ -8,6 +8,7 @@
 #include "platform/files/DataFolder.h"
 #include "platform/language/Catalogues.h"
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/BusProbe.h"
 
 CVistrelApp theApp;
 
@@ -28,5 +29,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::ChooseDisplayPlatform(argc, argv);
+    // A bus that never answers would keep the window from coming.
+    platform::SkipSilentAccessibilityBus(std::chrono::seconds(2));
     return platform::RunApplication(argc, argv);
 }

@@ -111,6 +111,7 @@ void CVistrelDlg::OnSettings() {
     capSend(hSettingsWnd, WM_CAP_DLG_VIDEOSOURCE);
     capSend(hSettingsWnd, WM_CAP_DLG_VIDEOFORMAT);
     capSend(hSettingsWnd, WM_CAP_DRIVER_DISCONNECT);
+    platform::DestroyWindow(hSettingsWnd);
 }
 
 void CVistrelDlg::OnExit() {
@@ -267,9 +268,13 @@ void CVistrelDlg::OnVideo() {
     if (m_bFrozen) {
         return;
     }
-    m_pTimeDlg->m_hCapWnd = capCreateCaptureWindowA(
-        kCaptureWindowName, kCaptureWindowStyle, m_rcPicture.left, m_rcPicture.top,
-        m_rcPicture.Width(), m_rcPicture.Height(), GetSafeHwnd(), kCaptureId);
+    // The dialog's capture window goes when the dialog ends; a press while it
+    // is open keeps the one it has.
+    if (!IsWindow(m_pTimeDlg->m_hCapWnd)) {
+        m_pTimeDlg->m_hCapWnd = capCreateCaptureWindowA(
+            kCaptureWindowName, kCaptureWindowStyle, m_rcPicture.left, m_rcPicture.top,
+            m_rcPicture.Width(), m_rcPicture.Height(), GetSafeHwnd(), kCaptureId);
+    }
     if (!m_pTimeDlg->GetSafeHwnd()) {
         m_pTimeDlg->Create(IDD_TIME, this);
     }

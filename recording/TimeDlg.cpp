@@ -26,7 +26,14 @@ LRESULT CTimeDlg::OnCaptureError(Hwnd, int nID, const char* text, void* self) {
 
 CTimeDlg::CTimeDlg(Window* pParent) : Dialog(IDD_TIME, pParent) {}
 
-CTimeDlg::~CTimeDlg() = default;
+CTimeDlg::~CTimeDlg() {
+    ReleaseCaptureWindow();
+}
+
+void CTimeDlg::ReleaseCaptureWindow() {
+    platform::DestroyWindow(m_hCapWnd);
+    m_hCapWnd = Hwnd();
+}
 
 const MessageMap* CTimeDlg::GetMessageMap() const {
     static const MessageMap map{Dialog::GetMessageMap(), {}};
@@ -51,6 +58,7 @@ void CTimeDlg::OnOK() {
 }
 
 void CTimeDlg::OnCancel() {
+    ReleaseCaptureWindow();
     DestroyWindow();
 }
 
@@ -78,7 +86,7 @@ void CTimeDlg::RecordVideo(int seconds, int sound) {
     capSend(m_hCapWnd, WM_CAP_STOP);
     capSend(m_hCapWnd, WM_CAP_DRIVER_DISCONNECT);
     capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_ERRORA, 0, 0);
-    m_hCapWnd = Hwnd();
+    ReleaseCaptureWindow();
 
     if (recorded) {
         //: %1 is the movie's file. The English sentence has its mistakes; a translation need not.

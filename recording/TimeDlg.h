@@ -18,6 +18,8 @@ public:
     int m_bSound = 0;
 
     void RecordVideo(int seconds, int sound);
+    // Destroys the capture window VIDEO made for the dialog, if any.
+    void ReleaseCaptureWindow();
 
 protected:
     void DoDataExchange(platform::DataExchange* pDX) override;

@@ -98,6 +98,10 @@ inline constexpr UINT UDM_GETPOS32 = WM_USER + 114;
 // True while `hwnd` names a window that has not been destroyed.
 bool IsWindow(Hwnd hwnd);
 
+// Destroys the window `hwnd` names, as its object's DestroyWindow does; false
+// when it names none.
+bool DestroyWindow(Hwnd hwnd);
+
 // Calls the window's message procedure at once and returns its result;
 // 0 when the handle names no window.
 LRESULT SendMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -22,7 +22,9 @@ volatile sig_atomic_t g_writeEnd = -1;
 extern "C" void OnSignal(int signal) {
     const int saved = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
-    static_cast<void>(::write(g_writeEnd, &number, 1));
+    if (::write(g_writeEnd, &number, 1) < 0) {
+        // The pipe is full: signals wait there already, and the loop reads them.
+    }
     errno = saved;
 }
 

@@ -130,6 +130,11 @@ bool IsWindow(Hwnd hwnd) {
     return hwnd && Window::FromHandle(hwnd) != nullptr;
 }
 
+bool DestroyWindow(Hwnd hwnd) {
+    Window* window = hwnd ? Window::FromHandle(hwnd) : nullptr;
+    return window && window->DestroyWindow();
+}
+
 LRESULT SendMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* window = Window::FromHandle(hwnd);
     return window ? window->WindowProc(message, wParam, lParam) : 0;

@@ -137,10 +137,23 @@ TEST_F(PipeWire, VividListedOnceAndLiveThroughPipeWire) {
         // its settings, if at all.
         EXPECT_EQ(v4l2::Probe("/dev/video0"), v4l2::Availability::Busy);
         EXPECT_TRUE(v4l2::DescriptorsOn("/dev/video0").size() <= 1);
-        // Modes come from the node, at the rate asked for.
+        // Modes come from the node, at the rate asked for: 640x480 at the
+        // fastest rate up to 30 it lists (25 on Debian 12's vivid, 30 on 13's).
         const std::optional<videocap::VideoMode> mode = DriverAt(0)->Mode();
         ASSERT_TRUE(mode);
-        EXPECT_EQ(mode->rate, (videocap::FrameRate{25, 1})) << "640x480 at its fastest up to 30";
+        videocap::FrameRate fastest;
+        for (const videocap::PixelFormat& f : DriverAt(0)->Formats()) {
+            for (const videocap::FrameSize& s : f.sizes) {
+                for (const videocap::FrameRate& r : s.rates) {
+                    if (f.fourcc == mode->fourcc && s.width == 640 && s.height == 480 &&
+                        r.Fps() <= 30 && r.Fps() > fastest.Fps()) {
+                        fastest = r;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(fastest.Fps(), 20) << "vivid lists 640x480 at 20 frames a second or more";
+        EXPECT_EQ(mode->rate, fastest) << "640x480 at its fastest up to 30";
         const auto t0 = DriverAt(0)->Counts().sent;
         QTest::qWait(2000);
         const double fps = (DriverAt(0)->Counts().sent - t0) / 2.0;

@@ -14,12 +14,14 @@
 #include <QTimer>
 #include <functional>
 
+#include "capture/Capture.h"
 #include "mainwnd/VistrelDlg.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Menu.h"
 #include "platform/videocap/Cameras.h"
 #include "platform/videocap/stream/Driver.h"
+#include "recording/TimeDlg.h"
 #include "res/Resources.h"
 #include "res/resource.h"
 #include "snapshot/SaveDlg.h"
@@ -239,6 +241,41 @@ TEST(LivePicture, SettingsWhileLiveLeavesTheLiveWindowConnected) {
         EXPECT_EQ(dlg.m_hCapWnd, live);
         HBitmap before = dlg.m_hFrame;
         EXPECT_TRUE(QTest::qWaitFor([&] { return !(dlg.m_hFrame == before); }, 2000));
+    });
+}
+
+// VIDEO and Settings each work through a capture window of their own, which
+// goes when the dialog ends: pressed again and again, they leave none behind.
+TEST(LivePicture, VideoAndSettingsLeaveNoCaptureWindowBehind) {
+    WithMainWindow([](CVistrelDlg& dlg) {
+        const auto captureWindows = [&] {
+            int count = 0;
+            for (QWidget* w : dlg.Widget()->findChildren<QWidget*>()) {
+                count += w->windowTitle() == kCaptureWindowName ? 1 : 0;
+            }
+            return count;
+        };
+        dlg.OnPreview();
+        ASSERT_TRUE(WaitForFrame(dlg));
+        ASSERT_EQ(captureWindows(), 1);  // the live picture's
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->close();
+            }
+        });
+        closer.start(50);
+        for (int i = 0; i < 5; ++i) {
+            dlg.OnSettings();
+            dlg.OnVideo();
+            dlg.OnVideo();  // again while the dialog is open
+            ASSERT_TRUE(dlg.m_pTimeDlg->GetSafeHwnd());
+            dlg.m_pTimeDlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }
+        closer.stop();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return captureWindows() == 1; }, 2000))
+            << captureWindows() << " capture windows";
+        EXPECT_TRUE(IsWindow(dlg.m_hCapWnd));
     });
 }
 

@@ -4,6 +4,7 @@
 // leaving the previous movie alone.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
@@ -321,6 +322,27 @@ TEST_F(SequenceTest, FullDiskSaysSoAndKeepsTheOldMovie) {
     EXPECT_EQ(old.readAll(), "the old movie");
     EXPECT_EQ(QDir(disk.Path("")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"MyVideo.avi"});
+}
+
+TEST_F(SequenceTest, AWriteErrorSaysItsCauseAndKeepsTheOldMovie) {
+    TempFolder folder;
+    MapDrive('C', folder.Path());
+    WriteFile(folder / "MyVideo.avi", "the old movie");
+    // Files may grow to 100 000 bytes: the movie stops well before its end.
+    rlimit before;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 100000;
+    auto* oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const LRESULT done = Record(3, false);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(error_.text, "Could not save " + (folder / "MyVideo.avi") + ": file too large.");
+    EXPECT_EQ(ReadFile(folder / "MyVideo.avi"), "the old movie");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"MyVideo.avi"});
 }
 
 // A camera of our own: the test pattern with what a test asks changed.

@@ -107,12 +107,14 @@ TEST_F(TimeDlgTest, RecordKeepsItsChoicesForTheNextOpeningAndCancelKeepsNone) {
     Spin(+1, 6);
     QTest::mouseClick(Item(IDC_SOUND), Qt::LeftButton);
     ASSERT_TRUE(Ticked());
+    const Hwnd recorded = dlg_->m_hCapWnd;
     Press(IDOK);  // records 7 s, tells where, closes
 
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0], "Your Video has filmed successfuly!\n It's in C:\\MyVideo.avi!");
     EXPECT_FALSE(dlg_->GetSafeHwnd());
     EXPECT_FALSE(dlg_->m_hCapWnd);
+    EXPECT_FALSE(IsWindow(recorded));  // its capture window went with it
     std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
     ASSERT_TRUE(movie);
     EXPECT_NEAR(movie->duration, 7.0, 1.0 / 30);
@@ -123,7 +125,9 @@ TEST_F(TimeDlgTest, RecordKeepsItsChoicesForTheNextOpeningAndCancelKeepsNone) {
     EXPECT_TRUE(Ticked());
     Spin(-1, 4);
     QTest::mouseClick(Item(IDC_SOUND), Qt::LeftButton);
+    const Hwnd cancelled = dlg_->m_hCapWnd;
     Press(IDCANCEL);
+    EXPECT_FALSE(IsWindow(cancelled));
     EXPECT_EQ(dlg_->m_nSeconds, 7);
     EXPECT_EQ(dlg_->m_bSound, 1);
     Open();

@@ -62,6 +62,21 @@ std::string ErrorText(GstMessage* message, gst::Error* out = nullptr) {
     return text;
 }
 
+// The system's error a file element met: its debug text ends with it ("Error
+// while writing to file descriptor 9: File too large"). EIO where none shows.
+int SystemError(GstMessage* message) {
+    gst::String debug;
+    gst_message_parse_error(message, nullptr, debug.Out());
+    const std::string_view text = gst::TextOf(debug);
+    for (int errnum = 1; errnum < 256; ++errnum) {
+        const std::string words = std::string(": ") + g_strerror(errnum);
+        if (text.ends_with(words)) {
+            return errnum;
+        }
+    }
+    return EIO;
+}
+
 // The recording under way, which the process finishes before it ends: the
 // toolkit ends it from under the recording when the display goes away.
 std::atomic<Recorder*> g_recording = nullptr;
@@ -396,7 +411,7 @@ std::optional<Failure> Recorder::FileFailure(GstMessage* message) {
             case GST_RESOURCE_ERROR_WRITE:
             case GST_RESOURCE_ERROR_OPEN_WRITE:
             case GST_RESOURCE_ERROR_SEEK:
-                fileError = FileError::FromErrno(EIO);
+                fileError = FileError::FromErrno(SystemError(message));
                 break;
             default:
                 break;
