@@ -12,6 +12,7 @@
 #include "DeviceWatch.h"
 #include "Log.h"
 #include "V4l2.h"
+#include "platform/posix/Fd.h"
 
 namespace platform::videocap {
 
@@ -20,18 +21,40 @@ namespace {
 constexpr const char* kProvider = "pipewiredeviceprovider";
 constexpr const char* kCameraClass = "Video/Source";
 
-// One provider for the process, started once per start of the daemon and
-// never stopped: stopping the PipeWire provider of pipewire 0.3.65 after it
-// has seen nodes come and go aborts the process (a double free on its
-// thread). One left from a daemon that ended keeps a dead connection and
-// costs nothing.
-GstDeviceProvider*& SharedProvider() {
-    static GstDeviceProvider* provider = nullptr;
-    return provider;
+// The providers this process started, the newest for the daemon that runs:
+// the factory hands out one provider for the process, and starting a started
+// one only counts, so each start of the daemon gets a new provider of the
+// factory's type. One left from a daemon that ended is never stopped: stopping
+// the PipeWire provider of pipewire 0.3.65 after it has seen nodes come and go
+// aborts the process (a double free on its thread). It keeps a dead
+// connection and its thread, and stays to the process's end, where it must
+// not be finalised under that thread either.
+struct Providers {
+    std::vector<gst::DeviceProvider> started;
+    bool current = false;  // the newest is for the daemon that runs
+};
+Providers& TheProviders() {
+    static Providers& providers = *new Providers;  // never destroyed: see above
+    return providers;
 }
 
-std::string Property(const GstStructure* props, const char* name) {
-    const char* value = props ? gst_structure_get_string(props, name) : nullptr;
+// A new provider, not started; none without the plugin.
+gst::DeviceProvider NewProvider() {
+    const auto factory =
+        gst::DeviceProviderFactory::Adopt(gst_device_provider_factory_find(kProvider));
+    // The factory's own (which loads the plugin) gives the type.
+    const auto own =
+        factory ? gst::DeviceProvider::Adopt(gst_device_provider_factory_get(factory.get()))
+                : gst::DeviceProvider();
+    if (!own) {
+        return {};
+    }
+    return gst::Sink(
+        static_cast<GstDeviceProvider*>(g_object_new(G_OBJECT_TYPE(own.get()), nullptr)));
+}
+
+std::string Property(const gst::Structure& props, const char* name) {
+    const char* value = props ? gst_structure_get_string(props.get(), name) : nullptr;
     return value ? value : "";
 }
 
@@ -86,6 +109,25 @@ std::vector<FrameSize> SizesOf(const GstStructure* s) {
                             gst_value_get_int_range_max(hv), gst_value_get_int_range_step(hv));
     }
     return {};
+}
+
+// A connection to the socket at `path`; none when nothing answers there.
+Fd Connect(const std::string& path) {
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof address.sun_path) {
+        return Fd();
+    }
+    Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!fd) {
+        return fd;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size());
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address),
+                  socklen_t(sizeof address)) != 0) {
+        return Fd();
+    }
+    return fd;
 }
 
 }  // namespace
@@ -168,12 +210,17 @@ std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const Vid
     // Stamped with the pipeline's own clock as they come, like v4l2src's
     // frames: the daemon's stamps are on a time line of its own.
     g_object_set(src.get(), "target-object", target.c_str(), "do-timestamp", TRUE, nullptr);
+    // On a connection of its own, which UnblockPipeWireSources can cut.
+    if (auto fd = std::make_unique<Fd>(Connect(PipeWireSocket())); *fd) {
+        g_object_set(src.get(), "fd", fd->get(), nullptr);
+        g_object_set_data_full(G_OBJECT(src.get()), "platform-videocap-fd", fd.release(),
+                               [](gpointer p) { delete static_cast<Fd*>(p); });  // released above
+    }
     // The node and no other: a stream whose camera is gone ends instead of
     // moving to whatever camera the daemon would give it.
-    GstStructure* props =
-        gst_structure_new("props", "node.dont-reconnect", G_TYPE_STRING, "true", nullptr);
-    g_object_set(src.get(), "stream-properties", props, nullptr);
-    gst_structure_free(props);
+    const auto props = gst::Structure::Adopt(
+        gst_structure_new("props", "node.dont-reconnect", G_TYPE_STRING, "true", nullptr));
+    g_object_set(src.get(), "stream-properties", props.get(), nullptr);
     // The rate is always asked for: the daemon otherwise takes the first one
     // a node lists, often its slowest.
     const FrameRate rate = mode.rate.num > 0 ? mode.rate : FrameRate{30, 1};
@@ -184,6 +231,21 @@ std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const Vid
     gst::Caps c = gst::Caps::Adopt(gst_caps_from_string(caps.c_str()));
     g_object_set(filter.get(), "caps", c.get(), nullptr);
     return {src, filter};
+}
+
+void UnblockPipeWireSources(GstElement* pipeline) {
+    GstIterator* sources = gst_bin_iterate_sources(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(sources, &item) == GST_ITERATOR_OK) {
+        auto* element = static_cast<GstElement*>(g_value_get_object(&item));
+        if (const auto* fd = static_cast<const Fd*>(
+                g_object_get_data(G_OBJECT(element), "platform-videocap-fd"))) {
+            ::shutdown(fd->get(), SHUT_RDWR);  // the daemon's end: every wait of the source ends
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(sources);
 }
 
 PipeWireCameras::PipeWireCameras(std::function<void()> changed) : changed_(std::move(changed)) {
@@ -212,42 +274,25 @@ PipeWireCameras::~PipeWireCameras() {
 }
 
 bool PipeWireCameras::Reachable() const {
-    const std::string path = PipeWireSocket();
-    sockaddr_un address{};
-    if (path.empty() || path.size() >= sizeof address.sun_path) {
-        return false;
-    }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) {
-        return false;
-    }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size());
-    const bool answers =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), socklen_t(sizeof address)) == 0;
-    ::close(fd);
-    return answers;
+    return bool(Connect(PipeWireSocket()));
 }
 
 void PipeWireCameras::StartProvider() {
-    GstDeviceProvider*& shared = SharedProvider();
-    if (!shared) {
-        // The factory may hand back the one it made before: kept here either way.
-        GstDeviceProviderFactory* factory = gst_device_provider_factory_find(kProvider);
-        shared = factory ? gst_device_provider_factory_get(factory) : nullptr;
-        if (factory) {
-            gst_object_unref(factory);
-        }
-        if (!shared) {
+    Providers& providers = TheProviders();
+    if (!providers.current) {
+        gst::DeviceProvider fresh = NewProvider();
+        if (!fresh) {
             qCDebug(lcVideocap) << "no PipeWire device provider (gstreamer1.0-pipewire)";
             return;
         }
-        if (!gst_device_provider_start(shared)) {
+        if (!gst_device_provider_start(fresh.get())) {
             qCDebug(lcVideocap) << "the PipeWire device provider did not start";
-            return;  // kept: see SharedProvider
+            return;  // never started: it goes
         }
+        providers.started.push_back(std::move(fresh));
+        providers.current = true;
     }
-    provider_ = shared;
+    provider_ = providers.started.back().get();
     qCDebug(lcVideocap) << "listening to PipeWire's cameras at" << PipeWireSocket().c_str();
     bus_ = gst::Bus::Adopt(gst_device_provider_get_bus(provider_));
     GPollFD poll{};
@@ -259,12 +304,12 @@ void PipeWireCameras::StartProvider() {
 void PipeWireCameras::StopProvider() {
     busWatch_.reset();
     bus_.Reset();
-    provider_ = nullptr;  // the shared one stays
+    provider_ = nullptr;  // the process's stays, see TheProviders
 }
 
 void PipeWireCameras::ForgetProvider() {
     StopProvider();
-    SharedProvider() = nullptr;  // the daemon's connection went: left running, see there
+    TheProviders().current = false;  // the daemon's connection went: the next start makes a new one
 }
 
 void PipeWireCameras::PollBus() {
@@ -276,23 +321,22 @@ void PipeWireCameras::PollBus() {
         }
         const GstMessageType type = GST_MESSAGE_TYPE(message.get());
         if (type == GST_MESSAGE_DEVICE_ADDED || type == GST_MESSAGE_DEVICE_REMOVED) {
-            GstDevice* device = nullptr;
+            GstDevice* parsed = nullptr;
             if (type == GST_MESSAGE_DEVICE_ADDED) {
-                gst_message_parse_device_added(message.get(), &device);
+                gst_message_parse_device_added(message.get(), &parsed);
             } else {
-                gst_message_parse_device_removed(message.get(), &device);
+                gst_message_parse_device_removed(message.get(), &parsed);
             }
-            if (device && !gst_device_has_classes(device, kCameraClass)) {
-                gst_object_unref(device);  // a stream of some program: no camera
-                continue;
+            const gst::Device device = gst::Device::Adopt(parsed);
+            if (device && !gst_device_has_classes(device.get(), kCameraClass)) {
+                continue;  // a stream of some program: no camera
             }
             if (device) {
                 gst::String name;
-                *name.Out() = gst_device_get_display_name(device);
+                *name.Out() = gst_device_get_display_name(device.get());
                 qCDebug(lcVideocap)
                     << "PipeWire node" << (type == GST_MESSAGE_DEVICE_ADDED ? "added:" : "removed:")
                     << gst::TextOf(name);
-                gst_object_unref(device);
             }
             changed = true;
         }
@@ -314,13 +358,13 @@ std::vector<PipeWireNode> PipeWireCameras::Nodes() {
             return nodes;
         }
     }
-    GList* devices = gst_device_provider_get_devices(provider_);
-    for (GList* l = devices; l; l = l->next) {
+    const auto devices = gst::DeviceList::Adopt(gst_device_provider_get_devices(provider_));
+    for (GList* l = devices.get(); l; l = l->next) {
         auto* device = static_cast<GstDevice*>(l->data);
         if (!gst_device_has_classes(device, kCameraClass)) {
             continue;
         }
-        GstStructure* props = gst_device_get_properties(device);
+        const auto props = gst::Structure::Adopt(gst_device_get_properties(device));
         if (Property(props, "media.class") == kCameraClass) {
             PipeWireNode node;
             node.name = Property(props, "node.name");
@@ -341,11 +385,7 @@ std::vector<PipeWireNode> PipeWireCameras::Nodes() {
                 nodes.push_back(std::move(node));
             }
         }
-        if (props) {
-            gst_structure_free(props);
-        }
     }
-    g_list_free_full(devices, gst_object_unref);
     return nodes;
 }
 

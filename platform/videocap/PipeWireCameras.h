@@ -43,6 +43,11 @@ std::string PipeWireSocket();
 // `mode`; null elements when pipewiresrc is not installed.
 std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const VideoMode& mode);
 
+// Cuts the connections of the pipewiresrc elements MakePipeWireSource made in
+// `pipeline`, so that one still waiting for its stream to start gives up, and
+// the pipeline can be stopped and freed. From any thread.
+void UnblockPipeWireSources(GstElement* pipeline);
+
 class PipeWireCameras : public QObject {
 public:
     // `changed` runs on the event loop when the nodes may have changed.
