@@ -39,6 +39,8 @@ const char* StatusText(int id) {
             return "The camera sends no picture format that can be shown.";
         case CAP_STATUS_NO_PICTURE:
             return "The camera sends no pictures.";
+        case CAP_STATUS_DAMAGED:
+            return "The camera sends only damaged pictures.";
         default:
             return "";
     }
@@ -253,12 +255,15 @@ private:
         if (!frame) {
             if (!driver->Streaming()) {
                 SetStatus(StatusOf(driver->LastProblem()));
+            } else if (driver->SendsOnlyDamaged()) {
+                SetStatus(CAP_STATUS_DAMAGED);
             }
             return 0;
         }
         frame_ = std::move(frame);
         hadFrames_ = true;
-        SetStatus(CAP_STATUS_FRAMES);
+        // The picture keeps the last good frame meanwhile.
+        SetStatus(driver->SendsOnlyDamaged() ? CAP_STATUS_DAMAGED : CAP_STATUS_FRAMES);
         return 1;
     }
 

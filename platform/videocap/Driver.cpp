@@ -9,6 +9,7 @@
 
 #include "FrameGate.h"
 #include "Log.h"
+#include "PipeWireCameras.h"
 #include "StreamProbes.h"
 #include "WholeDecoder.h"
 
@@ -238,6 +239,7 @@ bool Driver::Build(const VideoMode& mode) {
     // made smaller for it only then.
     gate_ = std::make_shared<FrameGate>(periodUs_);
     counters_ = std::make_shared<StreamCounters>();
+    WatchSource(chain.front().get(), counters_);
     if (jpeg) {
         if (!wholeDecoder_) {
             wholeDecoder_ = std::make_shared<WholeDecoder>();
@@ -280,7 +282,8 @@ void Driver::WatchStall() {
         QObject::connect(stallWatch_.get(), &QTimer::timeout, [this] { CheckStall(); });
     }
     stallSeen_ = 0;
-    stallWatch_->start(bound);
+    stallSince_ = std::chrono::steady_clock::now();
+    stallWatch_->start(std::max(1, bound / 5));
 }
 
 void Driver::CheckStall() {
@@ -288,24 +291,44 @@ void Driver::CheckStall() {
         stallWatch_->stop();
         return;
     }
-    const std::int64_t sent = counters_->sent;
+    // A source that sends only damaged buffers is there all the same.
+    const std::int64_t sent = counters_->sent + counters_->bad;
+    const auto now = std::chrono::steady_clock::now();
     if (sent > stallSeen_) {
         stallSeen_ = sent;
+        stallSince_ = now;
+        afterStall_ = false;
         return;
     }
+    if (now - stallSince_ < std::chrono::milliseconds(StallBoundMs())) {
+        return;
+    }
+    stallSince_ = now;
     if (sent > 0) {
-        if (StillOffered()) {
-            // A camera that pauses is not lost: the picture waits for it.
-            ++stalls_;
-            qCDebug(lcVideocap) << Name().c_str() << "sends no frames for now: waited for";
-        } else {
+        if (!StillOffered()) {
             CheckOffered();
+            return;
+        }
+        // A camera that pauses is not lost: the picture waits for it, on a
+        // stream started anew, for the link the last one had may be gone (the
+        // session manager that made it restarted) and a new one gets its own.
+        const std::int64_t stalls = stalls_ + 1;
+        qCDebug(lcVideocap) << Name().c_str() << "sends no frames for now: waited for, anew";
+        if (Reopen()) {
+            stalls_ = stalls;
+            afterStall_ = true;
         }
         return;
     }
-    qCDebug(lcVideocap) << Name().c_str() << "sent no frame: its device is held elsewhere";
+    qCDebug(lcVideocap) << Name().c_str() << "sent no frame";
+    const bool afterStall = afterStall_;
+    const bool otherWay = NoFirstFrame();
     Stop();
-    problem_ = Problem::Busy;
+    if (otherWay && CanOpen() && Start()) {
+        return;
+    }
+    // Held elsewhere, as a rule; after a stall, a camera that no longer sends.
+    problem_ = afterStall ? Problem::Lost : Problem::Busy;
     if (!CanOpen()) {
         qCDebug(lcVideocap) << Name().c_str() << "is gone";  // CanOpen said why
     }
@@ -324,11 +347,14 @@ void Driver::Stop() {
     if (stallWatch_) {
         stallWatch_->stop();
     }
+    afterStall_ = false;
     if (starter_.joinable()) {
         if (starterDone_ && !*starterDone_ && StallBoundMs() > 0) {
             // A source that waits for its device holds the pipeline's state
-            // lock (pipewiresrc, for half a minute): the pipeline is let go on
-            // a thread of its own, so that nothing here waits for it.
+            // lock (pipewiresrc, for half a minute or for good): its
+            // connection is cut, so that it gives up, and the pipeline is let
+            // go on a thread of its own, so that nothing here waits for it.
+            UnblockPipeWireSources(pipeline_.get());
             std::thread([starter = std::move(starter_),
                          pipeline = std::exchange(pipeline_, gst::Element())]() mutable {
                 starter.join();

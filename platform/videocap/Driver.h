@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -82,8 +83,12 @@ public:
         std::int64_t sent = 0;
         std::int64_t delivered = 0;
         std::int64_t stalls = 0;  // pauses past the stall bound, waited for
+        std::int64_t bad = 0;     // buffers dropped at the source: not where they say
     };
     FrameCounts Counts() const;
+    // Whether the running stream's source sends buffers, but for a while none
+    // whose memory holds what it says (FrameCounts::bad).
+    bool SendsOnlyDamaged() const;
 
     // Streaming modes: what the source offers, and the one it streams (the
     // user's choice, else a default). Choosing one restarts a running stream.
@@ -155,6 +160,10 @@ protected:
     // Whether the source of the running stream is still offered (its PipeWire
     // node still listed, say); a stream whose source went is Lost.
     virtual bool StillOffered() { return true; }
+    // The running stream's source sent no first frame within its stall bound
+    // and is stopped next: true when the driver would rather stream another
+    // way now (say why in a trace), false to report the camera busy.
+    virtual bool NoFirstFrame() { return false; }
     // Called before a stream is built.
     virtual void OnStarting() {}
     // The stream has stopped, whatever the reason; let go of element handles.
@@ -201,8 +210,10 @@ private:
     std::thread starter_;                  // takes the pipeline to PLAYING
     std::shared_ptr<std::atomic<bool>> starterDone_;
     std::unique_ptr<QTimer> stallWatch_;
-    std::int64_t stallSeen_ = 0;  // frames sent at the last look
-    std::int64_t stalls_ = 0;     // of the running stream
+    std::int64_t stallSeen_ = 0;                        // frames sent at the last look
+    std::chrono::steady_clock::time_point stallSince_;  // when that count was new
+    bool afterStall_ = false;                           // the stream began anew after a stall
+    std::int64_t stalls_ = 0;                           // of the running stream
     // Stands for the running stream: the branches attached to it hold it weakly.
     std::shared_ptr<const void> stream_;
     std::shared_ptr<StreamCounters> counters_;

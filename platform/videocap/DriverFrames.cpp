@@ -80,7 +80,14 @@ Driver::FrameCounts Driver::Counts() const {
     if (!counters_) {
         return {};
     }
-    return {counters_->sent, counters_->delivered, stalls_};
+    return {counters_->sent, counters_->delivered, stalls_, counters_->bad};
+}
+
+bool Driver::SendsOnlyDamaged() const {
+    // Half a second's worth at the usual rates, so that a spoilt buffer now
+    // and then says nothing.
+    constexpr std::int64_t kInARow = 15;
+    return counters_ && counters_->badInARow >= kInARow;
 }
 
 QImage Driver::Wrap(gst::Sample sample) {
