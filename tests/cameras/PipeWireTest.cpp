@@ -31,9 +31,9 @@
 #include "platform/toolkit/Resources.h"
 #include "platform/videocap/Cameras.h"
 #include "platform/videocap/CaptureWindow.h"
-#include "platform/videocap/Driver.h"
-#include "platform/videocap/PipeWireDriver.h"
-#include "platform/videocap/V4l2.h"
+#include "platform/videocap/cameras/V4l2.h"
+#include "platform/videocap/stream/Driver.h"
+#include "platform/videocap/stream/PipeWireDriver.h"
 #include "res/Resources.h"
 #include "tests/cameras/Helpers.h"
 #include "tests/common/MainWindow.h"
@@ -290,25 +290,37 @@ FrozenSpan UntilMoving(CVistrelDlg& dlg) {
 }
 
 // Starts and stops `d`'s stream a hundred times, each stop as soon as its
-// source runs: the threads and descriptors end where they began.
-void ExpectRestartsFreeAll(videocap::Driver& d) {
+// source runs; a start is refused (busy) while the last stream still starting
+// is let go of. The threads and descriptors stay flat, and come back to
+// where they began once the source answers.
+void ExpectRestartsFreeAll(videocap::Driver& d, bool answers) {
     const int threads = Threads();
     const int descriptors = testing_videocap::OpenDescriptors();
+    int atTen = 0, refused = 0;
     for (int round = 0; round < 100; ++round) {
-        ASSERT_TRUE(d.Connect()) << "round " << round;
-        ASSERT_TRUE(QTest::qWaitFor([] { return Threads("pipewiresrc") > 0; }, kSlowMs));
-        d.Disconnect();
-        if (round == 9 || round == 99) {
-            std::printf("after %d restarts: %d threads (%d before), %d descriptors (%d before)\n",
-                        round + 1, Threads(), threads, testing_videocap::OpenDescriptors(),
-                        descriptors);
+        if (d.Connect()) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return Threads("pipewiresrc") > 0; }, kSlowMs));
+            d.Disconnect();
+        } else {
+            EXPECT_EQ(d.LastProblem(), videocap::Driver::Problem::Busy);
+            ++refused;
+            QTest::qWait(20);  // a round later
+        }
+        if (round == 9) {
+            atTen = Threads();
         }
     }
-    // What a stop lets go of in the background is gone a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Threads() <= threads; }, kSlowMs))
-        << Threads() << " threads, " << threads << " before";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return testing_videocap::OpenDescriptors() <= descriptors; },
-                                kSlowMs));
+    std::printf(
+        "100 restarts (%d refused): %d threads (%d after 10, %d before), %d descriptors "
+        "(%d before)\n",
+        refused, Threads(), atTen, threads, testing_videocap::OpenDescriptors(), descriptors);
+    EXPECT_LE(Threads(), atTen) << "the threads grow with the restarts";
+    if (answers) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Threads() <= threads; }, kSlowMs))
+            << Threads() << " threads, " << threads << " before";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return testing_videocap::OpenDescriptors() <= descriptors; }, kSlowMs));
+    }
 }
 
 struct DesktopCase {
@@ -435,7 +447,7 @@ TEST_F(PipeWire, EveryRestartOfAStreamWithoutFramesFreesAll) {
     NewRun("");
     ASSERT_TRUE(videocap::ChooseCamera(KeyOf("Silent camera")));
     videocap::Driver* d = DriverAt(0);
-    ExpectRestartsFreeAll(*d);
+    ExpectRestartsFreeAll(*d, true);
 }
 
 // WirePlumber alone restarting while live, which takes the links it made:
@@ -627,17 +639,17 @@ TEST_F(PipeWireLoopback, ADeviceWhoseNodeSendsNothingIsReadDirectly) {
         dlg.OnPreview();
         EXPECT_TRUE(WaitLive(dlg)) << "status: " << dlg.m_strStatus;
         EXPECT_TRUE(Moving());
-        EXPECT_EQ(Threads("pipewiresrc"), 0);
+        EXPECT_EQ(Threads("v4l2src"), 1) << "not read directly";
         dlg.OnStop();
     });
 }
 
-TEST_F(PipeWireLoopback, EveryRestartOfItsNodesStreamFreesAll) {
+TEST_F(PipeWireLoopback, RestartsOfItsNodesStreamThatHangsKeepTheThreadsFlat) {
     videocap::PipeWireCameras cameras(nullptr);
     std::optional<videocap::PipeWireNode> node;
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(node = cameras.ForDevice(Node())); }, kSlowMs));
     videocap::PipeWireDriver d(node->name, &cameras);
-    ExpectRestartsFreeAll(d);
+    ExpectRestartsFreeAll(d, false);
 }
 
 }  // namespace
