@@ -123,6 +123,11 @@ TEST_P(Lengths, MovieHasTheAskedLengthAndSoundExactlyWhenAsked) {
     EXPECT_EQ(g_errorId, 0) << "the last error cleared, none reported";
     ExpectMovie(drive_.Path("MyVideo.avi"), c.seconds, 30.0, c.sound ? 44100 : 0);
     EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"}) << "nothing left beside the movie";
+    if (const std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
+        movie && movie->video) {
+        std::printf("[ movie    ] %.3f s, %lld frames, %lld samples\n", movie->duration,
+                    movie->video->frames, movie->audio ? movie->audio->frames : 0LL);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Lengths,

@@ -23,33 +23,22 @@ constexpr const char* kCameraClass = "Video/Source";
 // The providers this process started, the newest for the daemon that runs:
 // the factory hands out one provider for the process, and starting a started
 // one only counts, so each start of the daemon gets a new provider of the
-// factory's type. One left from a daemon that ended is never stopped: stopping
-// the PipeWire provider of pipewire 0.3.65 after it has seen nodes come and go
-// aborts the process (a double free on its thread). It keeps a dead
-// connection and its thread, and stays to the process's end, where it must
-// not be finalised under that thread either.
+// factory's type, on a connection of its own (pipewire's GStreamer plugin
+// shares one connection among all that name none, and that one may be to a
+// daemon that ended, where a start waits for good). One left from a daemon
+// that ended is never stopped: stopping the PipeWire provider of pipewire
+// 0.3.65 after it has seen nodes come and go aborts the process (a double
+// free on its thread). It keeps its dead connection and its thread, and stays
+// to the process's end, where it must not be finalised under that thread
+// either; its descriptor stays open, as the plugin tells connections apart
+// by its number.
 struct Providers {
-    std::vector<gst::DeviceProvider> started;
+    std::vector<std::pair<gst::DeviceProvider, Fd>> started;
     bool current = false;  // the newest is for the daemon that runs
 };
 Providers& TheProviders() {
     static Providers& providers = *new Providers;  // never destroyed: see above
     return providers;
-}
-
-// A new provider, not started; none without the plugin.
-gst::DeviceProvider NewProvider() {
-    const auto factory =
-        gst::DeviceProviderFactory::Adopt(gst_device_provider_factory_find(kProvider));
-    // The factory's own (which loads the plugin) gives the type.
-    const auto own =
-        factory ? gst::DeviceProvider::Adopt(gst_device_provider_factory_get(factory.get()))
-                : gst::DeviceProvider();
-    if (!own) {
-        return {};
-    }
-    return gst::Sink(
-        static_cast<GstDeviceProvider*>(g_object_new(G_OBJECT_TYPE(own.get()), nullptr)));
 }
 
 std::string Property(const gst::Structure& props, const char* name) {
@@ -127,6 +116,26 @@ Fd Connect(const std::string& path) {
         return Fd();
     }
     return fd;
+}
+
+// A new provider, not started, on the connection `fd`; none without the
+// plugin.
+gst::DeviceProvider NewProvider(const Fd& fd) {
+    const auto factory =
+        gst::DeviceProviderFactory::Adopt(gst_device_provider_factory_find(kProvider));
+    // The factory's own (which loads the plugin) gives the type.
+    const auto own =
+        factory ? gst::DeviceProvider::Adopt(gst_device_provider_factory_get(factory.get()))
+                : gst::DeviceProvider();
+    if (!own) {
+        return {};
+    }
+    auto fresh =
+        gst::Sink(static_cast<GstDeviceProvider*>(g_object_new(G_OBJECT_TYPE(own.get()), nullptr)));
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(fresh.get()), "fd")) {
+        g_object_set(fresh.get(), "fd", fd.get(), nullptr);
+    }
+    return fresh;
 }
 
 }  // namespace
@@ -258,7 +267,8 @@ bool PipeWireCameras::Reachable() const {
 void PipeWireCameras::StartProvider() {
     Providers& providers = TheProviders();
     if (!providers.current) {
-        gst::DeviceProvider fresh = NewProvider();
+        Fd connection = Connect(PipeWireSocket());
+        gst::DeviceProvider fresh = connection ? NewProvider(connection) : gst::DeviceProvider();
         if (!fresh) {
             qCDebug(lcVideocap) << "no PipeWire device provider (gstreamer1.0-pipewire)";
             return;
@@ -267,10 +277,10 @@ void PipeWireCameras::StartProvider() {
             qCDebug(lcVideocap) << "the PipeWire device provider did not start";
             return;  // never started: it goes
         }
-        providers.started.push_back(std::move(fresh));
+        providers.started.emplace_back(std::move(fresh), std::move(connection));
         providers.current = true;
     }
-    provider_ = providers.started.back().get();
+    provider_ = providers.started.back().first.get();
     qCDebug(lcVideocap) << "listening to PipeWire's cameras at" << PipeWireSocket().c_str();
     busWatch_ = std::make_unique<BusWatch>(gst::Bus::Adopt(gst_device_provider_get_bus(provider_)),
                                            [this] { PollBus(); });

@@ -186,7 +186,7 @@ void Driver::CheckStall() {
             qCDebug(lcVideocap) << Name().c_str() << "sends no frames for now: waited for";
             return;
         }
-        // Still nothing a bound later: the link the stream had may be gone
+        // Still nothing a while later: the link the stream had may be gone
         // (the session manager that made it restarted), and a stream started
         // anew gets a new one. The picture waits on.
         const std::int64_t stalls = stream_->Counts().stalls;

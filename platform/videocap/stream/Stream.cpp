@@ -149,10 +149,13 @@ Stream::Stall Stream::LookForStall() {
         paused_ = false;
         return Stall::None;
     }
-    if (now - stallSince_ < std::chrono::milliseconds(setup_.stallBoundMs)) {
+    // Still paused is told half a bound after paused.
+    const auto bound =
+        std::chrono::milliseconds(paused_ ? setup_.stallBoundMs / 2 : setup_.stallBoundMs);
+    if (now - stallSince_ < bound) {
         return Stall::Waiting;
     }
-    stallSince_ = now;  // the next one a bound later
+    stallSince_ = now;
     if (sent == 0) {
         return Stall::NeverStarted;
     }

@@ -78,7 +78,7 @@ public:
 
     // What the stall watch saw since it looked last.
     // Waiting: no frame came, but for less than the bound yet; StillPaused:
-    // none for a bound more since Paused.
+    // none for half a bound more since Paused.
     enum class Stall { None, Waiting, Paused, StillPaused, NeverStarted };
     Stall LookForStall();
     void CountStalls(std::int64_t n = 1) { stalls_ += n; }
