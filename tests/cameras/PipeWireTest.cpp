@@ -314,7 +314,9 @@ void ExpectRestartsFreeAll(videocap::Driver& d, bool answers) {
         "100 restarts (%d refused): %d threads (%d after 10, %d before), %d descriptors "
         "(%d before)\n",
         refused, Threads(), atTen, threads, testing_videocap::OpenDescriptors(), descriptors);
-    EXPECT_LE(Threads(), atTen) << "the threads grow with the restarts";
+    // The last one let go of may still be on its way out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Threads() <= atTen; }, kSlowMs))
+        << "the threads grow with the restarts: " << Threads() << ", " << atTen << " after 10";
     if (answers) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return Threads() <= threads; }, kSlowMs))
             << Threads() << " threads, " << threads << " before";
