@@ -6,28 +6,35 @@
 #include <cstring>
 
 #include "platform/files/Paths.h"
+#include "platform/language/Translate.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Resources.h"
 #include "platform/videocap/Cameras.h"
 
 namespace app {
 
+using platform::Fill;
+using platform::Tr;
+
 namespace {
 
 void PrintUsage(std::FILE* out) {
-    std::fputs(
-        "Usage: vistrel [options]\n"
-        "\n"
-        "Options:\n"
-        "  --nosplash          start without the splash picture\n"
-        "  --camera SOURCE     the camera behind the first driver: 'test' for the built-in\n"
-        "                      test pattern (with a test tone as microphone), a device\n"
-        "                      such as /dev/video2, or the name of a camera PipeWire offers\n"
-        "  --drive X=DIR       map drive letter X to the folder DIR (drive C: is your home\n"
-        "                      folder unless this or VISTREL_DRIVE_C names another)\n"
-        "  --help, -h          show this help and exit\n"
-        "  --version           show the version and exit\n",
-        out);
+    //: The options' names (--nosplash, SOURCE, 'test', X=DIR, ...) stay as they are; the
+    //: descriptions keep to the column, a line at most 80 characters wide.
+    const std::string usage =
+        Tr("CommandLine",
+           "Usage: vistrel [options]\n"
+           "\n"
+           "Options:\n"
+           "  --nosplash          start without the splash picture\n"
+           "  --camera SOURCE     the camera behind the first driver: 'test' for the built-in\n"
+           "                      test pattern (with a test tone as microphone), a device\n"
+           "                      such as /dev/video2, or the name of a camera PipeWire offers\n"
+           "  --drive X=DIR       map drive letter X to the folder DIR (drive C: is your home\n"
+           "                      folder unless this or VISTREL_DRIVE_C names another)\n"
+           "  --help, -h          show this help and exit\n"
+           "  --version           show the version and exit\n");
+    std::fputs(usage.c_str(), out);
 }
 
 void PrintVersion() {
@@ -37,6 +44,11 @@ void PrintVersion() {
     std::replace(version.begin(), version.end(), ',', '.');
     version.erase(std::remove(version.begin(), version.end(), ' '), version.end());
     std::printf("%s %s\n", product.c_str(), version.c_str());
+}
+
+// One line on stderr.
+void Say(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 bool Set(const char* name) {
@@ -73,19 +85,20 @@ int ParseOptions(int& argc, char** argv, Options& options) {
         } else if (arg.rfind("--camera", 0) == 0) {
             const char* v = value("--camera");
             if (!v) {
-                std::fprintf(stderr, "vistrel: --camera needs a source ('test' or a device)\n");
+                Say(Tr("CommandLine", "vistrel: --camera needs a source ('test' or a device)"));
                 return 2;
             }
             options.camera = v;
         } else if (arg.rfind("--drive", 0) == 0) {
             const char* v = value("--drive");
             if (!v || std::strlen(v) < 3 || v[1] != '=') {
-                std::fprintf(stderr, "vistrel: --drive needs a mapping such as C=/home/ana\n");
+                Say(Tr("CommandLine", "vistrel: --drive needs a mapping such as C=/home/ana"));
                 return 2;
             }
             options.drives.emplace_back(v);
         } else if (arg.rfind("--", 0) == 0) {
-            std::fprintf(stderr, "vistrel: unknown option %s\n\n", arg.c_str());
+            //: %1 is the option as it was given.
+            Say(Fill(Tr("CommandLine", "vistrel: unknown option %1"), {arg}) + "\n");
             PrintUsage(stderr);
             return 2;
         } else {
@@ -103,7 +116,8 @@ bool ApplyOptions(const Options& options) {
     }
     for (const std::string& drive : options.drives) {
         if (!platform::SetDriveMapping(drive)) {
-            std::fprintf(stderr, "vistrel: cannot map drive %s\n", drive.c_str());
+            //: %1 is the mapping as it was given, such as D=/media/ana.
+            Say(Fill(Tr("CommandLine", "vistrel: cannot map drive %1"), {drive}));
             return false;
         }
     }
@@ -112,6 +126,14 @@ bool ApplyOptions(const Options& options) {
     info.m_bShowSplash = !options.noSplash;
     platform::SetCommandLineInfo(info);
     return true;
+}
+
+std::string NoDisplaySentence() {
+    //: DISPLAY and WAYLAND_DISPLAY are the names of environment variables.
+    return Tr("CommandLine",
+              "vistrel: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); "
+              "Vistrel needs a desktop session") +
+           "\n";
 }
 
 bool DisplayChosen(int argc, char** argv) {

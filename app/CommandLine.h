@@ -30,9 +30,7 @@ bool ApplyOptions(const Options& options);
 // -platform among the arguments left for Qt).
 bool DisplayChosen(int argc, char** argv);
 
-// The one line said when DisplayChosen is false.
-inline constexpr const char* kNoDisplay =
-    "vistrel: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); "
-    "Vistrel needs a desktop session\n";
+// The one line said when DisplayChosen is false, in the user's language.
+std::string NoDisplaySentence();
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "mainwnd/StatusLine.h"
 
+#include "platform/language/Translate.h"
 #include "platform/videocap/CaptureWindow.h"
 
 using namespace platform;
@@ -9,13 +10,16 @@ std::string StatusSentence(int nID, const char* text) {
         case CAP_STATUS_FRAMES:
             return {};
         case CAP_STATUS_NO_CAMERA:
-            return "No camera found. Connect one, or choose Test picture in Settings.";
+            //: "Test picture" and "Settings" are the names of the camera source's entry and the
+            //: button.
+            return Tr("StatusLine",
+                      "No camera found. Connect one, or choose Test picture in Settings.");
         case CAP_STATUS_BUSY:
-            return "The camera is in use by another program.";
+            return Tr("StatusLine", "The camera is in use by another program.");
         case CAP_STATUS_LOST:
-            return "The camera was disconnected.";
+            return Tr("StatusLine", "The camera was disconnected.");
         case CAP_STATUS_UNSUPPORTED:
-            return "The camera sends a format Vistrel cannot show.";
+            return Tr("StatusLine", "The camera sends a format Vistrel cannot show.");
         default:
             return text ? text : "";
     }

@@ -5,6 +5,7 @@
 #include "capture/Capture.h"
 #include "info/HelpDlg.h"
 #include "mainwnd/StatusLine.h"
+#include "platform/language/Translate.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Menu.h"
@@ -151,10 +152,12 @@ void CVistrelDlg::OnPreview() {
                                         m_rcPicture.top, kPreviewWidth, kPreviewHeight,
                                         GetSafeHwnd(), kPreviewId);
     if (!m_hCapWnd) {
-        MessageBox(this, "Error Cammera is not connected!");
+        //: The English sentence has its mistakes; a translation need not.
+        MessageBox(this, Tr("CVistrelDlg", "Error Cammera is not connected!"));
         std::exit(1);
     }
-    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_STATUSA, 0, LPARAM(&CVistrelDlg::OnCaptureStatus));
+    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_STATUSA, WPARAM(this),
+            LPARAM(&CVistrelDlg::OnCaptureStatus));
     capSend(m_hCapWnd, WM_CAP_DRIVER_CONNECT);
     SetTimer(kPumpTimer, kPumpPeriodMs);
 }
@@ -241,10 +244,9 @@ void CVistrelDlg::Paint() {
     }
 }
 
-LRESULT CVistrelDlg::OnCaptureStatus(Hwnd hCapWnd, int nID, const char* text) {
-    Window* pCapWnd = Window::FromHandle(hCapWnd);
-    auto* pDlg = pCapWnd ? dynamic_cast<CVistrelDlg*>(pCapWnd->GetParent()) : nullptr;
-    if (!pDlg || pDlg->m_hCapWnd != hCapWnd) {
+LRESULT CVistrelDlg::OnCaptureStatus(Hwnd hCapWnd, int nID, const char* text, void* self) {
+    auto* pDlg = static_cast<CVistrelDlg*>(self);
+    if (pDlg->m_hCapWnd != hCapWnd) {
         return 0;  // a preview's window since let go
     }
     // The frame pump paints it at its next tick.

@@ -69,7 +69,8 @@ private:
     // Invalidates the picture rectangle and paints it at once.
     void RepaintPicture(bool erase);
     // The preview's capture window tells why it has no frames.
-    static platform::LRESULT OnCaptureStatus(platform::Hwnd hCapWnd, int nID, const char* text);
+    static platform::LRESULT OnCaptureStatus(platform::Hwnd hCapWnd, int nID, const char* text,
+                                             void* self);
 };
 
 // The About box.

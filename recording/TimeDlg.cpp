@@ -3,6 +3,7 @@
 #include <string>
 
 #include "capture/Capture.h"
+#include "platform/language/Translate.h"
 #include "platform/toolkit/Application.h"
 #include "res/resource.h"
 
@@ -14,18 +15,14 @@ constexpr const char* kCaptureFile = "C:\\MyVideo.avi";
 constexpr int kShortest = 1;
 constexpr int kLongest = 20;
 
-// What the capture window reports when a recording fails, for the one
-// sentence the user is shown.
-std::string g_captureError;
+}  // namespace
 
-LRESULT OnCaptureError(Hwnd, int nID, const char* text) {
+LRESULT CTimeDlg::OnCaptureError(Hwnd, int nID, const char* text, void* self) {
     if (nID != 0 && text) {
-        g_captureError = text;
+        static_cast<CTimeDlg*>(self)->m_strCaptureError = text;
     }
     return 1;
 }
-
-}  // namespace
 
 CTimeDlg::CTimeDlg(Window* pParent) : Dialog(IDD_TIME, pParent) {}
 
@@ -67,10 +64,11 @@ void CTimeDlg::RecordVideo(int seconds, int sound) {
 
     // A recording is reported done only when the capture window says the file
     // is written; otherwise the user learns what failed.
-    g_captureError.clear();
+    m_strCaptureError.clear();
     bool recorded = false;
     const bool haveWindow = IsWindow(m_hCapWnd);
-    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnCaptureError)));
+    capSend(m_hCapWnd, WM_CAP_SET_CALLBACK_ERRORA, WPARAM(this),
+            LPARAM(CapErrorCallback(&OnCaptureError)));
     capSend(m_hCapWnd, WM_CAP_DRIVER_CONNECT);
     capSend(m_hCapWnd, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM(szCaptureFile));
     capSend(m_hCapWnd, WM_CAP_SET_SEQUENCE_SETUP, sizeof(CAPTUREPARMS), LPARAM(&m_capParms));
@@ -83,13 +81,16 @@ void CTimeDlg::RecordVideo(int seconds, int sound) {
     m_hCapWnd = Hwnd();
 
     if (recorded) {
-        MessageBox(this, "Your Video has filmed successfuly!\n It's in C:\\MyVideo.avi!");
+        //: %1 is the movie's file. The English sentence has its mistakes; a translation need not.
+        MessageBox(this, Fill(Tr("CTimeDlg", "Your Video has filmed successfuly!\n It's in %1!"),
+                              {kCaptureFile}));
     } else if (!haveWindow) {
-        MessageBox(this, "Could not record the movie: no capture window could be made.");
-    } else if (!g_captureError.empty()) {
-        MessageBox(this, g_captureError);  // one sentence saying what failed and where
+        MessageBox(this,
+                   Tr("CTimeDlg", "Could not record the movie: no capture window could be made."));
+    } else if (!m_strCaptureError.empty()) {
+        MessageBox(this, m_strCaptureError);  // one sentence saying what failed and where
     } else {
-        MessageBox(this, "Could not record the movie.");
+        MessageBox(this, Tr("CTimeDlg", "Could not record the movie."));
     }
 
     DestroyWindow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/toolkit/Dialog.h"
 #include "platform/videocap/CaptureWindow.h"
 
@@ -23,4 +25,11 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     const platform::MessageMap* GetMessageMap() const override;
+
+private:
+    // The capture window reports why a recording failed, for the one sentence
+    // the user is shown.
+    static platform::LRESULT OnCaptureError(platform::Hwnd hCapWnd, int nID, const char* text,
+                                            void* self);
+    std::string m_strCaptureError;
 };

@@ -18,3 +18,13 @@ function(add_accessible_run target)
   set_tests_properties(${target}_accessible PROPERTIES LABELS "whole;accessible" TIMEOUT 300
     COST 1000 SKIP_RETURN_CODE 77)
 endfunction()
+
+# The real program speaks the language of the desktop it runs on, and the
+# tests of a folder that starts it read its English texts: they run in
+# English whatever the machine's settings. Called at the end of the folder.
+function(run_tests_in_english)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT "LANGUAGE=" "LC_ALL=C.UTF-8")
+  endif()
+endfunction()

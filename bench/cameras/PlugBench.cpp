@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "mainwnd/VistrelDlg.h"
+#include "platform/posix/Fd.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Resources.h"
 #include "platform/videocap/Cameras.h"
@@ -62,16 +63,17 @@ public:
         if (::pipe(fds) != 0) {
             return;
         }
+        platform::Fd from(fds[0]), to(fds[1]);
         pid_ = ::fork();
         if (pid_ == 0) {
-            ::dup2(fds[1], 1);
-            ::close(fds[0]);
-            ::close(fds[1]);
+            ::dup2(to.get(), 1);
+            from.Reset();
+            to.Reset();
             ::execlp("stdbuf", "stdbuf", "-oL", "pw-mon", "-N", static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        ::close(fds[1]);
-        out_ = ::fdopen(fds[0], "r");
+        to.Reset();
+        out_ = ::fdopen(from.Release(), "r");
         thread_ = std::thread([this] { Run(); });
     }
     ~NodeWatch() {

@@ -23,6 +23,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/posix/Fd.h"
 #include "snapshot/SaveDlg.h"
 #include "tests/common/Offscreen.h"
 
@@ -98,14 +99,12 @@ void Floor(benchmark::State& state, const std::string& folder, bool flush, bool 
                         row);
         }
         const std::string& target = replace ? temporary : path;
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0 || ::write(fd, buffer.get(), size) != ssize_t(size) ||
-            (flush && ::fsync(fd) != 0)) {
+        platform::Fd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        if (!fd || ::write(fd.get(), buffer.get(), size) != ssize_t(size) ||
+            (flush && ::fsync(fd.get()) != 0)) {
             state.SkipWithError("write failed");
         }
-        if (fd >= 0) {
-            ::close(fd);
-        }
+        fd.Reset();
         if (replace && ::rename(temporary.c_str(), path.c_str()) != 0) {
             state.SkipWithError("rename failed");
         }
@@ -120,14 +119,11 @@ void Flush(benchmark::State& state, const std::string& folder) {
     const auto buffer = std::make_unique<std::uint8_t[]>(size);
     for (auto _ : state) {
         state.PauseTiming();
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        const bool written = fd >= 0 && ::write(fd, buffer.get(), size) == ssize_t(size);
+        const platform::Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        const bool written = fd && ::write(fd.get(), buffer.get(), size) == ssize_t(size);
         state.ResumeTiming();
-        if (!written || ::fsync(fd) != 0) {
+        if (!written || ::fsync(fd.get()) != 0) {
             state.SkipWithError("flush failed");
-        }
-        if (fd >= 0) {
-            ::close(fd);
         }
     }
 }

@@ -16,6 +16,7 @@ struct FileError {
         UnmappedDrive,     // a drive letter that names no folder
         InvalidName,       // empty, too long, or not a file name at all
         ControlCharacter,  // a line break, tab or other control character in the name
+        NotKeptInTrash,    // the file it would replace cannot go to the trash; `errnum` says why
         Other,             // anything else; `errnum` says what
     };
 
@@ -34,6 +35,8 @@ std::string Reason(const FileError& error);
 
 // One plain sentence: FailureSentence("save", "/home/ana/snap.bmp", reason)
 // gives "Could not save /home/ana/snap.bmp: the folder does not exist."
+// "save" and "record" are whole sentences in the user's language; another
+// action is said in English.
 std::string FailureSentence(std::string_view action, std::string_view where,
                             std::string_view reason);
 

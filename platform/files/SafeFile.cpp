@@ -2,13 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <random>
 #include <utility>
 
+#include "FileCalls.h"
 #include "Log.h"
 #include "Paths.h"
 #include "Trash.h"
@@ -62,22 +65,65 @@ bool Lock(int fd) {
 
 // Removes `name` in `folder` if it is an abandoned file of ours.
 void RemoveIfAbandoned(int folder, const char* name) {
-    const int fd = ::openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    const Fd fd(::openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd) {
         return;
     }
     struct stat opened;
     struct stat named;
     // A file of ours that no one holds was left by a process that ended before
-    // it could finish or remove it: a writer holds its lock while it lives.
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
-        Lock(fd) && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+    // it could finish or remove it: a writer holds its lock while it lives,
+    // and until its file has the target's name.
+    if (::fstat(fd.get(), &opened) == 0 && S_ISREG(opened.st_mode) &&
+        opened.st_uid == ::geteuid() && Lock(fd.get()) &&
+        ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
         qCDebug(lcFiles, "removing %s, left unfinished", name);
         ::unlinkat(folder, name, 0);
     }
-    ::close(fd);
 }
+
+// Whether `fd` is still the file named `path`: a sweep may have taken it
+// between its creation and its lock.
+bool StillNamed(int fd, const std::string& path) {
+    struct stat opened;
+    struct stat named;
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// The folder's turn for a commit, held while it lives. Commits take their
+// turns, so that none replaces a file another has just put in place without
+// that file going to the trash, and none puts one old file there twice.
+class FolderTurn {
+public:
+    explicit FolderTurn(const std::string& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        // Another commit's turn lasts a link and a rename; the wait is bounded
+        // all the same, for a folder some other program keeps locked. Where
+        // the folder cannot be locked (a file system without such locks),
+        // there is no turn to wait for.
+        for (int wait = 0; fd_ && ::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0; ++wait) {
+            if (errno != EWOULDBLOCK) {
+                qCDebug(lcFiles, "%s: no turns here (errno %d)", folder.c_str(), errno);
+                return;
+            }
+            if (wait == kWaits) {
+                busy_ = true;
+                return;
+            }
+            ::usleep(kWaitUs);
+        }
+    }
+    // Whether another holds the folder for longer than any commit takes.
+    bool Busy() const { return busy_; }
+
+private:
+    static constexpr int kWaits = 5000;
+    static constexpr useconds_t kWaitUs = 2000;
+    Fd fd_;  // closing it ends the turn
+    bool busy_ = false;
+};
 
 std::string RandomSuffix() {
     static std::mt19937 generator{std::random_device{}()};
@@ -93,7 +139,7 @@ std::string RandomSuffix() {
 }  // namespace
 
 SafeFile::SafeFile(SafeFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
+    : fd_(std::move(other.fd_)),
       where_(std::move(other.where_)),
       temporary_(std::exchange(other.temporary_, {})),
       error_(other.error_) {}
@@ -101,7 +147,7 @@ SafeFile::SafeFile(SafeFile&& other) noexcept
 SafeFile& SafeFile::operator=(SafeFile&& other) noexcept {
     if (this != &other) {
         Discard();
-        fd_ = std::exchange(other.fd_, -1);
+        fd_ = std::move(other.fd_);
         where_ = std::move(other.where_);
         temporary_ = std::exchange(other.temporary_, {});
         error_ = other.error_;
@@ -130,19 +176,50 @@ SafeFile SafeFile::Create(std::string_view path) {
     RemoveAbandonedFiles(folder);
     // Short enough to be a valid name whenever the target's is.
     const std::string stem = "." + name.substr(0, 200) + std::string(kMark);
+    // Made without a name and locked before it takes one, where the file
+    // system can: no sweep ever finds it unlocked.
+    Fd unnamed(
+        SystemFileCalls().openat(AT_FDCWD, folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (unnamed && !Lock(unnamed.get())) {
+        unnamed.Reset();
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = folder + "/" + stem + RandomSuffix() + std::string(kEnd);
-        const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            file.fd_ = fd;
-            file.temporary_ = std::move(candidate);
-            // Held until the file is closed: while it is, no other process
-            // takes the file for one left behind.
-            static_cast<void>(Lock(fd));
+        if (unnamed) {
+            const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
+            if (SystemFileCalls().linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(),
+                                         AT_SYMLINK_FOLLOW) == 0) {
+                file.fd_ = std::move(unnamed);
+                file.temporary_ = std::move(candidate);
+                return file;
+            }
+            if (errno == EEXIST) {
+                continue;
+            }
+            unnamed.Reset();  // no /proc: the plain way
+        }
+        Fd fd(SystemFileCalls().openat(AT_FDCWD, candidate.c_str(),
+                                       O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd && errno != EEXIST) {
+            file.Fail(errno);
             return file;
         }
-        if (errno != EEXIST) {
-            file.Fail(errno);
+        if (!fd) {
+            continue;
+        }
+        // Held until the file has the target's name or is gone: while it is,
+        // no other process takes the file for one left behind. A sweep that
+        // took it in the moment before costs only a name to try again. (A
+        // file system without these locks: written unlocked, as there.)
+        const int lockError = Lock(fd.get()) ? 0 : errno;
+        const bool sweeping = lockError == EAGAIN || lockError == EACCES;
+        if (!sweeping && StillNamed(fd.get(), candidate)) {
+            if (lockError != 0) {
+                qCDebug(lcFiles, "%s: no lock on this file system (errno %d)", candidate.c_str(),
+                        lockError);
+            }
+            file.fd_ = std::move(fd);
+            file.temporary_ = std::move(candidate);
             return file;
         }
     }
@@ -158,12 +235,12 @@ bool SafeFile::Fail(int errnum) {
 }
 
 bool SafeFile::Write(const void* data, std::size_t size) {
-    if (fd_ < 0) {
+    if (!fd_) {
         return false;
     }
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t written = ::write(fd_, bytes, size);
+        const ssize_t written = SystemFileCalls().write(fd_.get(), bytes, size);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -177,35 +254,44 @@ bool SafeFile::Write(const void* data, std::size_t size) {
 }
 
 bool SafeFile::Commit() {
-    if (fd_ < 0) {
+    if (!fd_) {
         return false;
     }
-    if (::fsync(fd_) != 0) {
+    if (SystemFileCalls().fsync(fd_.get()) != 0) {
         return Fail(errno);
     }
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0) {
-        return Fail(errno);
+    const FolderTurn turn(Split(where_).first);
+    if (turn.Busy()) {
+        return Fail(EBUSY);
     }
     // The file replaced goes to the user's trash: linked there first, so that
     // the name holds the old file or the new one at every moment.
     TrashLink replaced = TrashLink::Make(where_);
-    if (::rename(temporary_.c_str(), where_.c_str()) != 0) {
+    if (replaced.Error()) {
+        error_ = replaced.Error();
+        qCDebug(lcFiles, "%s: the file it replaces cannot be kept; not replaced", where_.c_str());
+        Discard();
+        return false;
+    }
+    if (SystemFileCalls().rename(temporary_.c_str(), where_.c_str()) != 0) {
         return Fail(errno);  // and the trash lets go of the old file again
     }
     replaced.Keep();
     temporary_.clear();
+    // Only now may the lock go: the file no longer has a name a sweep takes.
+    if (const int error = fd_.Close(); error != 0) {
+        return Fail(error);
+    }
     return true;
 }
 
 void SafeFile::Discard() {
-    if (fd_ >= 0) {
-        ::close(std::exchange(fd_, -1));
-    }
+    // Removed while still locked, so no sweep takes a name we remove.
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
+    fd_.Reset();
 }
 
 void RemoveAbandonedFiles(std::string_view folder) {
@@ -213,17 +299,19 @@ void RemoveAbandonedFiles(std::string_view folder) {
     if (const NativePath mapped = MapPath(folder); !mapped.error) {
         native = mapped.path;
     }
-    DIR* dir = ::opendir(native.empty() ? "." : native.c_str());
+    struct CloseDir {
+        void operator()(DIR* dir) const { ::closedir(dir); }
+    };
+    const std::unique_ptr<DIR, CloseDir> dir(::opendir(native.empty() ? "." : native.c_str()));
     if (!dir) {
         return;
     }
-    while (const dirent* entry = ::readdir(dir)) {
+    while (const dirent* entry = ::readdir(dir.get())) {
         if ((entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN) &&
             LooksLikeOurs(entry->d_name)) {
-            RemoveIfAbandoned(::dirfd(dir), entry->d_name);
+            RemoveIfAbandoned(::dirfd(dir.get()), entry->d_name);
         }
     }
-    ::closedir(dir);
 }
 
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "FileError.h"
+#include "platform/posix/Fd.h"
 
 namespace platform {
 
@@ -37,10 +38,10 @@ public:
     // name; an advisory lock is all the exclusion POSIX offers beyond that.
     static SafeFile Create(std::string_view path);
 
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return bool(fd_); }
     // The new file's descriptor, for a writer that must seek in it (a
     // container format writing its index); -1 when not open. It stays ours.
-    int Descriptor() const { return fd_; }
+    int Descriptor() const { return fd_.get(); }
     // Why the last step failed (Kind::None while all is well).
     const FileError& Error() const { return error_; }
     // Where the file goes, for messages: the native path, or the path as it
@@ -49,7 +50,8 @@ public:
 
     // Writes all of `data`, or fails.
     bool Write(const void* data, std::size_t size);
-    // Flushes the new file to the disk and gives it the target's name.
+    // Flushes the new file to the disk and gives it the target's name; it takes
+    // as long as the disk's flush.
     bool Commit();
     // Throws the new file away; the target stays as it was.
     void Discard();
@@ -57,7 +59,7 @@ public:
 private:
     bool Fail(int errnum);
 
-    int fd_ = -1;
+    Fd fd_;
     std::string where_;
     std::string temporary_;
     FileError error_;

@@ -14,15 +14,14 @@
 #include <memory>
 #include <utility>
 
+#include "FileCalls.h"
 #include "Log.h"
+#include "platform/gst/Gst.h"
 
 namespace platform {
 
 namespace {
 
-struct GFreeDeleter {
-    void operator()(void* p) const { g_free(p); }
-};
 // GLib 2.84 (Debian 13) renamed the mount entry calls and deprecated the old
 // names, which 2.74 (Debian 12) alone has.
 #if GLIB_CHECK_VERSION(2, 84, 0)
@@ -88,9 +87,10 @@ std::string HomeFolder() {
     return home;
 }
 
+// XDG_DATA_HOME counts only as an absolute path.
 std::string DataHome() {
     const std::string data = Env("XDG_DATA_HOME");
-    return data.empty() ? HomeFolder() + "/.local/share" : data;
+    return data.starts_with('/') ? data : HomeFolder() + "/.local/share";
 }
 
 bool MakeFolders(const std::string& path) {
@@ -103,10 +103,65 @@ bool MakeFolders(const std::string& path) {
     return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-// A folder of this user's own, not a link to one.
-bool IsOwnFolder(const std::string& path) {
+// How far a trash folder is trusted. A volume's trash sits where other users
+// may write (a shared .Trash, a world-writable top folder): it must be this
+// user's own folder, not a link, and written by no one else; info/ and files/
+// in it, the user's own, not links. The home trash is in the user's own data
+// folder, taken as it is, links and all.
+enum class Trust { VolumeTrash, InVolumeTrash, Home };
+
+// The folder `name` in `at`, made if it is not there and opened; none, with
+// `error` set, where it is not one the `trust` allows (ELOOP: a link; EPERM:
+// another user's, or others may write to it).
+Fd TrashFolder(int at, const std::string& name, Trust trust, int& error) {
+    if (::mkdirat(at, name.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = errno;
+        return {};
+    }
+    const int noLinks = trust == Trust::Home ? 0 : O_NOFOLLOW;
+    Fd folder(::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | noLinks | O_CLOEXEC));
     struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+    if (!folder || ::fstat(folder.get(), &st) != 0) {
+        error = errno;  // ENOTDIR for a file, ELOOP for a link
+        if (error == EACCES && ::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            st.st_uid != ::geteuid()) {
+            error = EPERM;
+        }
+        return {};
+    }
+    const bool othersWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (trust != Trust::Home &&
+        (st.st_uid != ::geteuid() || (trust == Trust::VolumeTrash && othersWrite))) {
+        error = EPERM;
+        return {};
+    }
+    return folder;
+}
+
+Fd OpenFolder(const std::string& path) {
+    return Fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// A trash, opened: info/ and files/ in it, and how its entries name a file.
+// No files/ and no error: the volume has no trash.
+struct OpenedTrash {
+    std::string path;       // for traces and for the link's names
+    std::string entryPath;  // the absolute path in the home trash, else relative to the top
+    Fd infos;
+    Fd files;
+    int error = 0;
+};
+
+void OpenParts(OpenedTrash& trash, const Fd& folder, Trust trust, int error) {
+    if (folder) {
+        trash.infos = TrashFolder(folder.get(), "info", trust, error);
+        if (trash.infos) {
+            trash.files = TrashFolder(folder.get(), "files", trust, error);
+        }
+    }
+    if (!trash.files) {
+        trash.error = error;
+    }
 }
 
 // The folder a volume is mounted on: the highest folder above `folder` on
@@ -140,27 +195,28 @@ bool VolumeHasNoTrash(const std::string& top) {
 
 // $topdir/.Trash/$uid inside an administrator's sticky .Trash, else
 // $topdir/.Trash-$uid; each made if it is not there.
-std::string VolumeTrash(const std::string& top) {
+void VolumeTrash(const std::string& top, OpenedTrash& trash) {
     const std::string uid = std::to_string(::geteuid());
-    const std::string shared = Join(top, ".Trash");
+    const Fd topFolder = OpenFolder(top);
+    if (!topFolder) {
+        trash.error = errno;
+        return;
+    }
+    const Fd shared(
+        ::openat(topFolder.get(), ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st;
-    if (::lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
-        const std::string own = shared + "/" + uid;
-        if (IsOwnFolder(own) || (::mkdir(own.c_str(), 0700) == 0 && IsOwnFolder(own))) {
-            return own;
+    int error = 0;
+    if (shared && ::fstat(shared.get(), &st) == 0 && (st.st_mode & S_ISVTX) != 0) {
+        if (const Fd own = TrashFolder(shared.get(), uid, Trust::VolumeTrash, error)) {
+            trash.path = Join(top, ".Trash/" + uid);
+            OpenParts(trash, own, Trust::InVolumeTrash, 0);
+            return;
         }
+        qCDebug(lcFiles, "%s/.Trash/%s is not ours (errno %d)", top.c_str(), uid.c_str(), error);
     }
-    const std::string own = Join(top, ".Trash-" + uid);
-    if (IsOwnFolder(own)) {
-        return own;
-    }
-    if (::mkdir(own.c_str(), 0700) == 0) {
-        if (IsOwnFolder(own)) {
-            return own;
-        }
-        ::rmdir(own.c_str());
-    }
-    return {};
+    trash.path = Join(top, ".Trash-" + uid);
+    const Fd own = TrashFolder(topFolder.get(), ".Trash-" + uid, Trust::VolumeTrash, error);
+    OpenParts(trash, own, Trust::InVolumeTrash, error);
 }
 
 // The folder the file is in, with links resolved, and the file's name.
@@ -171,38 +227,41 @@ std::pair<std::string, std::string> Place(const std::string& path) {
     return {real ? std::string(real.get()) : std::string(), name};
 }
 
-// The trash folder for the file, and how its entry names the file: the
-// absolute path in the home trash, relative to the volume's top elsewhere.
-std::pair<std::string, std::string> TrashAndEntryPath(const std::string& path) {
+// The trash for the file, opened.
+OpenedTrash OpenTrash(const std::string& path) {
+    OpenedTrash trash;
     const auto [folder, name] = Place(path);
     struct stat file;
     struct stat home;
     if (folder.empty() || ::stat(folder.c_str(), &file) != 0) {
-        return {};
+        trash.error = errno;
+        return trash;
     }
     const std::string absolute = Join(folder, name);
     const std::string homeFolder = HomeFolder();
-    std::string trash;
-    std::string entryPath;
     if (!homeFolder.empty() && ::stat(homeFolder.c_str(), &home) == 0 &&
         home.st_dev == file.st_dev) {
-        trash = DataHome() + "/Trash";
-        if (!MakeFolders(trash)) {
-            return {};
+        const std::string data = DataHome();
+        if (!MakeFolders(data)) {
+            trash.error = errno;
+            return trash;
         }
-        entryPath = absolute;
-    } else {
-        const std::string top = TopFolder(folder, file.st_dev);
-        if (VolumeHasNoTrash(top)) {
-            return {};
-        }
-        trash = VolumeTrash(top);
-        entryPath = top == "/" ? absolute.substr(1) : absolute.substr(top.size() + 1);
+        const Fd dataFolder = OpenFolder(data);
+        int error = errno;
+        const Fd folder =
+            dataFolder ? TrashFolder(dataFolder.get(), "Trash", Trust::Home, error) : Fd();
+        trash.path = data + "/Trash";
+        trash.entryPath = absolute;
+        OpenParts(trash, folder, Trust::Home, error);
+        return trash;
     }
-    if (trash.empty() || !MakeFolders(trash + "/info") || !MakeFolders(trash + "/files")) {
-        return {};
+    const std::string top = TopFolder(folder, file.st_dev);
+    if (VolumeHasNoTrash(top)) {
+        return trash;
     }
-    return {trash, entryPath};
+    trash.entryPath = top == "/" ? absolute.substr(1) : absolute.substr(top.size() + 1);
+    VolumeTrash(top, trash);
+    return trash;
 }
 
 // The n-th name tried for a file in the trash: "MyVideo.avi", "MyVideo.2.avi", ...
@@ -218,46 +277,62 @@ std::string TrashName(const std::string& name, int n) {
 }
 
 std::string InfoText(const std::string& entryPath) {
-    std::unique_ptr<char, GFreeDeleter> escaped(g_uri_escape_string(entryPath.c_str(), "/", FALSE));
+    gst::String escaped;
+    *escaped.Out() = g_uri_escape_string(entryPath.c_str(), "/", FALSE);
     char date[32] = {};
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
     std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
-    return std::string("[Trash Info]\nPath=") + escaped.get() + "\nDeletionDate=" + date + "\n";
+    return std::string("[Trash Info]\nPath=") + gst::TextOf(escaped) + "\nDeletionDate=" + date +
+           "\n";
 }
 
-bool WriteAll(int fd, const std::string& text) {
+// Writes the whole entry and flushes it; 0, or the error that stopped it.
+int WriteAll(int fd, const std::string& text) {
     const char* p = text.data();
     std::size_t left = text.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
+        const ssize_t n = SystemFileCalls().write(fd, p, left);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
-            return false;
+            return n < 0 ? errno : EIO;
         }
         p += n;
         left -= std::size_t(n);
     }
-    return ::fsync(fd) == 0;
+    return SystemFileCalls().fsync(fd) == 0 ? 0 : errno;
 }
+
+// The names a file may take in the trash: "MyVideo.avi" to "MyVideo.9999.avi".
+constexpr int kTrashNames = 9999;
 
 }  // namespace
 
 std::string TrashFolderFor(const std::string& path) {
-    return TrashAndEntryPath(path).first;
+    OpenedTrash trash = OpenTrash(path);
+    return trash.files ? trash.path : std::string();
 }
 
 TrashLink::TrashLink(TrashLink&& other) noexcept
-    : file_(std::exchange(other.file_, {})), info_(std::exchange(other.info_, {})) {}
+    : file_(std::exchange(other.file_, {})),
+      info_(std::exchange(other.info_, {})),
+      name_(std::exchange(other.name_, {})),
+      files_(std::move(other.files_)),
+      infos_(std::move(other.infos_)),
+      error_(other.error_) {}
 
 TrashLink& TrashLink::operator=(TrashLink&& other) noexcept {
     if (this != &other) {
         Undo();
         file_ = std::exchange(other.file_, {});
         info_ = std::exchange(other.info_, {});
+        name_ = std::exchange(other.name_, {});
+        files_ = std::move(other.files_);
+        infos_ = std::move(other.infos_);
+        error_ = other.error_;
     }
     return *this;
 }
@@ -272,62 +347,80 @@ TrashLink TrashLink::Make(const std::string& path) {
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return link;  // nothing there to keep
     }
-    const auto [trash, entryPath] = TrashAndEntryPath(path);
-    if (trash.empty()) {
-        qCDebug(lcFiles, "%s: no trash on its volume; replaced for good", path.c_str());
-        return link;
+    OpenedTrash trash = OpenTrash(path);
+    const auto refuse = [&](int error, const char* what) {
+        qCDebug(lcFiles, "%s: %s %s (errno %d)", path.c_str(), what, trash.path.c_str(), error);
+        link.error_ = FileError{FileError::Kind::NotKeptInTrash, 0, error};
+        return std::move(link);
+    };
+    if (!trash.files) {
+        if (trash.error == 0) {
+            qCDebug(lcFiles, "%s: no trash on its volume; replaced for good", path.c_str());
+            return link;
+        }
+        return refuse(trash.error, "cannot use the trash");
     }
     const std::string name = Split(path).second;
-    const std::string text = InfoText(entryPath);
-    for (int n = 1; n < 10000; ++n) {
+    const std::string text = InfoText(trash.entryPath);
+    for (int n = 1; n <= kTrashNames; ++n) {
         const std::string trashName = TrashName(name, n);
-        const std::string info = trash + "/info/" + trashName + ".trashinfo";
+        const std::string info = trashName + ".trashinfo";
         // The entry is the claim on the name: made exclusively, and whole
         // before the file appears beside it.
-        const int fd = ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST) {
+        Fd entry(SystemFileCalls().openat(trash.infos.get(), info.c_str(),
+                                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                          0600));
+        if (!entry && errno == EEXIST) {
             continue;
         }
-        if (fd < 0) {
-            qCDebug(lcFiles, "%s: cannot write to the trash %s (errno %d); replaced for good",
-                    path.c_str(), trash.c_str(), errno);
+        if (!entry) {
+            return refuse(errno, "cannot write to the trash");
+        }
+        int error = WriteAll(entry.get(), text);
+        if (error == 0) {
+            error = entry.Close();
+        }
+        if (error == 0 && SystemFileCalls().linkat(AT_FDCWD, path.c_str(), trash.files.get(),
+                                                   trashName.c_str(), 0) == 0) {
+            link.file_ = trash.path + "/files/" + trashName;
+            link.info_ = trash.path + "/info/" + info;
+            link.name_ = trashName;
+            link.files_ = std::move(trash.files);
+            link.infos_ = std::move(trash.infos);
             return link;
         }
-        const bool written = WriteAll(fd, text);
-        ::close(fd);
-        const std::string file = trash + "/files/" + trashName;
-        if (written && ::link(path.c_str(), file.c_str()) == 0) {
-            link.file_ = file;
-            link.info_ = info;
-            return link;
+        if (error == 0) {
+            error = errno;
         }
-        const int error = written ? errno : EIO;
-        ::unlink(info.c_str());
-        if (error != EEXIST) {
+        ::unlinkat(trash.infos.get(), info.c_str(), 0);
+        if (error == EEXIST) {
+            continue;
+        }
+        if (error == EPERM || error == EOPNOTSUPP) {
             // A volume that cannot link files (FAT) has no trash that keeps
             // the name whole while the file is replaced.
-            qCDebug(lcFiles, "%s: cannot link it into the trash %s (errno %d); replaced for good",
-                    path.c_str(), trash.c_str(), error);
+            qCDebug(lcFiles, "%s: its volume links no files; replaced for good", path.c_str());
             return link;
         }
+        return refuse(error, "cannot keep it in the trash");
     }
-    return link;
+    return refuse(EEXIST, "no free name for it in the trash");
 }
 
 void TrashLink::Keep() {
     file_.clear();
     info_.clear();
+    name_.clear();
+    files_.Reset();
+    infos_.Reset();
 }
 
 void TrashLink::Undo() {
-    if (!file_.empty()) {
-        ::unlink(file_.c_str());
-        file_.clear();
+    if (!name_.empty()) {
+        ::unlinkat(files_.get(), name_.c_str(), 0);
+        ::unlinkat(infos_.get(), (name_ + ".trashinfo").c_str(), 0);
     }
-    if (!info_.empty()) {
-        ::unlink(info_.c_str());
-        info_.clear();
-    }
+    Keep();
 }
 
 }  // namespace platform

@@ -6,8 +6,16 @@
 // volume $topdir/.Trash/$uid (where the administrator made a sticky .Trash),
 // else $topdir/.Trash-$uid, made if need be. Volumes GIO keeps out of the
 // trash (system mounts, x-gvfs-notrash) have none here either.
+//
+// Another user may own the folders above a volume's trash (a shared .Trash, a
+// world-writable volume) and change them meanwhile: the trash, its info/ and
+// its files/ are each opened once, without following a link, checked to be
+// the user's own, and every step after that is taken relative to them.
 
 #include <string>
+
+#include "FileError.h"
+#include "platform/posix/Fd.h"
 
 namespace platform {
 
@@ -26,10 +34,14 @@ public:
     ~TrashLink();  // undoes the link unless it was kept
 
     // Links the regular file at the native `path` into its trash. An empty
-    // link where there is no such file, or no trash for it (traced).
+    // link where there is no such file, or its volume has no trash (traced);
+    // an empty one with an error where the trash cannot keep it.
     static TrashLink Make(const std::string& path);
 
     explicit operator bool() const { return !file_.empty(); }
+    // Kind::NotKeptInTrash, with the cause, where the file is there and its
+    // volume should have a trash, but the file cannot be kept in it.
+    const FileError& Error() const { return error_; }
     // The file's name in files/, and its entry in info/.
     const std::string& File() const { return file_; }
     const std::string& Info() const { return info_; }
@@ -42,10 +54,15 @@ public:
 private:
     std::string file_;
     std::string info_;
+    std::string name_;  // in files/, and with ".trashinfo" in info/
+    Fd files_;
+    Fd infos_;
+    FileError error_;
 };
 
 // The trash a file at the native `path` goes to (the folder that holds info/
-// and files/), made where the shared layout allows; empty where there is none.
+// and files/), made where the shared layout allows; empty where there is none
+// or it cannot be used.
 std::string TrashFolderFor(const std::string& path);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace platform {
@@ -26,6 +27,13 @@ public:
     explicit operator bool() const { return fd_ >= 0; }
     // Hands the descriptor over to the caller, who closes it.
     int Release() { return std::exchange(fd_, -1); }
+    // Closes the descriptor now and says how that went: 0, or the error
+    // close() reported (a write the file system could not finish). The
+    // descriptor is gone either way.
+    int Close() {
+        const int fd = Release();
+        return fd < 0 || ::close(fd) == 0 ? 0 : errno;
+    }
     // Closes what was held and holds `fd` from now on.
     void Reset(int fd = -1) {
         const int old = std::exchange(fd_, fd);

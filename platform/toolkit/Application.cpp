@@ -9,6 +9,7 @@
 #include "FocusRing.h"
 #include "InputHook.h"
 #include "Resources.h"
+#include "platform/language/Catalogues.h"
 
 namespace platform {
 
@@ -135,6 +136,7 @@ void PrepareToolkit() {
     ShowKeyboardFocus();
     InstallMessageHook();
     InstallAccessibility();
+    InstallCatalogues();
 }
 
 int RunApplication(int argc, char** argv) {

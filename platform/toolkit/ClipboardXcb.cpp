@@ -47,7 +47,7 @@ using x11::Reply;
 }  // namespace
 
 struct ClipboardWatch::Impl {
-    xcb_connection_t* c = nullptr;
+    x11::Connection c;
     xcb_window_t root = 0;
     xcb_visualid_t visual = 0;
     Fd wake;  // wakes the thread up from its poll
@@ -93,9 +93,6 @@ struct ClipboardWatch::Impl {
             Wake();
             thread.join();
         }
-        if (c) {
-            xcb_disconnect(c);
-        }
     }
 
     void Wake() const {
@@ -112,18 +109,18 @@ struct ClipboardWatch::Impl {
         if (!xfixesEvent) {
             qCDebug(lcClipboard) << "no XFixes; asking for the owner every" << kOwnerPollMs << "ms";
         }
-        xcb_flush(c);
+        xcb_flush(c.get());
         wake.Reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
         return bool(wake);
     }
 
     bool OpenScreen(const QByteArray& display) {
         int screenNumber = 0;
-        c = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
-        if (xcb_connection_has_error(c)) {
+        c = x11::Connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
+        if (xcb_connection_has_error(c.get())) {
             return false;
         }
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c.get()));
         for (int i = 0; i < screenNumber && it.rem; ++i) {
             xcb_screen_next(&it);
         }
@@ -138,7 +135,7 @@ struct ClipboardWatch::Impl {
     // All asked for before any answer is awaited: one round trip.
     bool InternAtoms() {
         auto intern = [&](const char* name) {
-            return xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name);
+            return xcb_intern_atom(c.get(), 0, std::uint16_t(std::strlen(name)), name);
         };
         const xcb_intern_atom_cookie_t cClipboard = intern("CLIPBOARD");
         const xcb_intern_atom_cookie_t cTargets = intern("TARGETS");
@@ -153,7 +150,7 @@ struct ClipboardWatch::Impl {
             cPictures[i] = intern(kPictureTargets[i]);
         }
         auto atom = [&](xcb_intern_atom_cookie_t cookie) -> xcb_atom_t {
-            Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookie, nullptr));
+            Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c.get(), cookie, nullptr));
             return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         };
         clipboard = atom(cClipboard);
@@ -172,30 +169,31 @@ struct ClipboardWatch::Impl {
     }
 
     void MakeRequestor() {
-        requestor = xcb_generate_id(c);
+        requestor = xcb_generate_id(c.get());
         const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, requestor, root, 0, 0, 1, 1, 0,
+        xcb_create_window(c.get(), XCB_COPY_FROM_PARENT, requestor, root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, visual, XCB_CW_EVENT_MASK, &mask);
     }
 
     // Where XFixes is there, it tells of every new owner; without it, the
     // owner is asked for now and then.
     void WatchOwnerChanges() {
-        const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_xfixes_id);
+        const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c.get(), &xcb_xfixes_id);
         if (!ext || !ext->present) {
             return;
         }
         Reply<xcb_xfixes_query_version_reply_t> v(xcb_xfixes_query_version_reply(
-            c, xcb_xfixes_query_version(c, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+            c.get(),
+            xcb_xfixes_query_version(c.get(), XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
             nullptr));
         if (!v || v->major_version < 1) {
             return;
         }
-        const xcb_window_t watcher = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, watcher, root, 0, 0, 1, 1, 0,
+        const xcb_window_t watcher = xcb_generate_id(c.get());
+        xcb_create_window(c.get(), XCB_COPY_FROM_PARENT, watcher, root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_xfixes_select_selection_input(
-            c, watcher, clipboard,
+            c.get(), watcher, clipboard,
             XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
@@ -203,8 +201,8 @@ struct ClipboardWatch::Impl {
     }
 
     xcb_window_t QueryOwner() {
-        Reply<xcb_get_selection_owner_reply_t> r(
-            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr));
+        Reply<xcb_get_selection_owner_reply_t> r(xcb_get_selection_owner_reply(
+            c.get(), xcb_get_selection_owner(c.get(), clipboard), nullptr));
         return r ? r->owner : 0;
     }
 
@@ -235,9 +233,9 @@ struct ClipboardWatch::Impl {
         r.property = properties[g % properties.size()];
         r.time = since;
         r.target = targets;
-        xcb_delete_property(c, requestor, r.property);
-        xcb_convert_selection(c, requestor, clipboard, targets, r.property, r.time);
-        xcb_flush(c);
+        xcb_delete_property(c.get(), requestor, r.property);
+        xcb_convert_selection(c.get(), requestor, clipboard, targets, r.property, r.time);
+        xcb_flush(c.get());
         r.deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
         current = std::move(r);
     }
@@ -253,8 +251,8 @@ struct ClipboardWatch::Impl {
         std::uint32_t offset = 0;  // in 32-bit units
         while (true) {
             Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
-                c,
-                xcb_get_property(c, 0, requestor, property, XCB_GET_PROPERTY_TYPE_ANY, offset,
+                c.get(),
+                xcb_get_property(c.get(), 0, requestor, property, XCB_GET_PROPERTY_TYPE_ANY, offset,
                                  (4u << 20) / 4),
                 nullptr));
             if (!r) {
@@ -272,8 +270,8 @@ struct ClipboardWatch::Impl {
             }
             offset += std::uint32_t(n) / 4;
         }
-        xcb_delete_property(c, requestor, property);
-        xcb_flush(c);
+        xcb_delete_property(c.get(), requestor, property);
+        xcb_flush(c.get());
         return v;
     }
 
@@ -313,9 +311,9 @@ struct ClipboardWatch::Impl {
             }
             current->step = Read::Data;
             current->target = chosen;
-            xcb_convert_selection(c, requestor, clipboard, chosen, current->property,
+            xcb_convert_selection(c.get(), requestor, clipboard, chosen, current->property,
                                   current->time);
-            xcb_flush(c);
+            xcb_flush(c.get());
             current->deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
         } else if (v->type == incr) {
             // Deleting the property (done above) asks for the first piece.
@@ -364,10 +362,10 @@ struct ClipboardWatch::Impl {
         OwnerIs(QueryOwner(), XCB_CURRENT_TIME);
         nextOwnerPoll = Clock::now() + std::chrono::milliseconds(kOwnerPollMs);
         while (!stop) {
-            while (const Event e{xcb_poll_for_event(c)}) {
+            while (const Event e{xcb_poll_for_event(c.get())}) {
                 Handle(e.get());
             }
-            if (xcb_connection_has_error(c)) {
+            if (xcb_connection_has_error(c.get())) {
                 qCDebug(lcClipboard) << "the display connection is gone";
                 return;
             }
@@ -402,7 +400,8 @@ struct ClipboardWatch::Impl {
             if (until) {
                 timeout = int(std::chrono::ceil<std::chrono::milliseconds>(*until - now).count());
             }
-            pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {wake.get(), POLLIN, 0}};
+            pollfd fds[2] = {{xcb_get_file_descriptor(c.get()), POLLIN, 0},
+                             {wake.get(), POLLIN, 0}};
             ::poll(fds, 2, timeout);
             if (fds[1].revents & POLLIN) {
                 std::uint64_t count;

@@ -351,18 +351,12 @@ MadeControl MakeOfKind(const ControlTemplate& t, Dialog* dialog, QWidget* parent
     return {};
 }
 
-// A text one line high stays on its line: where the substitute font runs a
-// pixel or two wider than the one the layout was drawn for, the line may reach
-// past the control's edge rather than wrap out of sight.
-void KeepOnOneLine(QLabel* label, QRect& geometry) {
+// A text one line high stays on its line rather than wrap out of sight; the
+// dialog makes room for it (Room.h).
+void KeepOnOneLine(QLabel* label, const QRect& geometry) {
     QFontMetrics metrics(label->font());
     if (geometry.height() < 2 * metrics.height()) {
         label->setWordWrap(false);
-        int needed = metrics.horizontalAdvance(label->text());
-        int slack = geometry.width() / 20;
-        if (needed > geometry.width() && needed <= geometry.width() + slack) {
-            geometry.setWidth(needed);
-        }
     }
 }
 

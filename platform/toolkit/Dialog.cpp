@@ -10,6 +10,7 @@
 #include "Controls.h"
 #include "Host.h"
 #include "Resources.h"
+#include "Room.h"
 
 namespace platform {
 
@@ -157,10 +158,17 @@ bool Dialog::Build(Window* parent, bool modal) {
 
 void Dialog::MakeControls(QWidget* host) {
     Window* previous = nullptr;
+    std::vector<QWidget*> widgets;
     for (const ControlTemplate& c : template_->controls) {
         Rect px = MapDialogRect({c.x, c.y, c.x + c.cx, c.y + c.cy}, units_);
         controls_.push_back(CreateControl(c, this, host, px, previous));
         previous = controls_.back().get();
+        widgets.push_back(previous->Widget());
+    }
+    // Room for texts longer than the template foresaw; mirrored right to left.
+    const QSize client = LayOutControls(widgets, host->size(), host->isRightToLeft());
+    if (client != host->size()) {
+        host->setFixedSize(client);
     }
 }
 

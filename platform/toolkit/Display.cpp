@@ -1,8 +1,8 @@
 #include "Display.h"
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
+
+#include "X11.h"
 
 namespace platform {
 
@@ -11,10 +11,8 @@ bool XDisplayReachable() {
     if (!display || !*display) {
         return false;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reachable;
+    const x11::Connection connection = x11::Connect(nullptr);
+    return xcb_connection_has_error(connection.get()) == 0;
 }
 
 }  // namespace platform

@@ -42,14 +42,17 @@ struct ResourceTable {
     std::span<const ImageResource> bitmaps;
     std::span<const ImageResource> icons;
     VersionBlock version;
+    // The context the dialogs' and strings' texts are translated under.
+    std::string_view translationContext = {};
 };
 
 // The program installs its table once, before any window is made.
 void SetResources(const ResourceTable* table);
 const ResourceTable* GetResources();
 
+// A dialog's template with its caption and texts in the user's language.
 const DialogTemplate* FindDialogTemplate(UINT id);
-std::string LoadString(UINT id);  // empty when there is no such string
+std::string LoadString(UINT id);  // translated; empty when there is no such string
 HBitmap LoadBitmap(UINT id);      // none when it cannot be loaded
 HIcon LoadIcon(UINT id);          // none when it cannot be loaded
 

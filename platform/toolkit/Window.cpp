@@ -17,6 +17,7 @@
 #include "Application.h"
 #include "Host.h"
 #include "Menu.h"
+#include "platform/language/Translate.h"
 
 namespace platform {
 
@@ -517,12 +518,13 @@ Menu* Window::GetSystemMenu(bool) {
     }
     if (!systemMenu_) {
         systemMenu_ = std::make_unique<Menu>();
-        systemMenu_->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
-        systemMenu_->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+        systemMenu_->AppendMenu(MF_STRING, SC_RESTORE, Tr("platform::SystemMenu", "&Restore"));
+        systemMenu_->AppendMenu(MF_STRING, SC_MOVE, Tr("platform::SystemMenu", "&Move"));
         systemMenu_->AppendMenu((style_ & WS_MINIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MINIMIZE,
-                                "Mi&nimize");
+                                Tr("platform::SystemMenu", "Mi&nimize"));
         systemMenu_->AppendMenu(MF_SEPARATOR);
-        systemMenu_->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+        systemMenu_->AppendMenu(MF_STRING, SC_CLOSE,
+                                Tr("platform::SystemMenu", "&Close") + "\tAlt+F4");
     }
     return systemMenu_.get();
 }
@@ -555,7 +557,13 @@ void Window::OpenSystemMenu(const Point* at) {
         action->setEnabled(enabled);
         action->setData(item.id);
     }
+    // Without a point, from the window's leading corner: right to left, the
+    // menu opens leftwards from the top right. At a point (the mouse's), Qt
+    // itself opens a right-to-left menu leftwards.
     QPoint pos = at ? QPoint(at->x, at->y) : widget_->mapToGlobal(QPoint(0, 0));
+    if (!at && popup.isRightToLeft()) {
+        pos = widget_->mapToGlobal(QPoint(widget_->width() - popup.sizeHint().width(), 0));
+    }
     QAction* chosen = popup.exec(pos);
     if (chosen) {
         PostMessage(hwnd_, WM_SYSCOMMAND, chosen->data().toUInt(), 0);

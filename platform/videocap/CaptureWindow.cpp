@@ -10,6 +10,7 @@
 #include "Cameras.h"
 #include "FrameDepth.h"
 #include "Log.h"
+#include "platform/language/Translate.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Window.h"
 #include "platform/videocap/dialogs/Dialogs.h"
@@ -27,22 +28,26 @@ using Clock = std::chrono::steady_clock;
 // How often a busy or lost camera is tried again while frames are asked for.
 constexpr auto kRetryEvery = std::chrono::seconds(1);
 
-const char* StatusText(int id) {
+std::string StatusText(int id) {
     switch (id) {
         case CAP_STATUS_NO_CAMERA:
-            return "No camera found. Connect one, or choose the test picture.";
+            return Tr("platform::videocap::CaptureWindow",
+                      "No camera found. Connect one, or choose the test picture.");
         case CAP_STATUS_BUSY:
-            return "The camera is in use by another program.";
+            return Tr("platform::videocap::CaptureWindow",
+                      "The camera is in use by another program.");
         case CAP_STATUS_LOST:
-            return "The camera was disconnected.";
+            return Tr("platform::videocap::CaptureWindow", "The camera was disconnected.");
         case CAP_STATUS_UNSUPPORTED:
-            return "The camera sends no picture format that can be shown.";
+            return Tr("platform::videocap::CaptureWindow",
+                      "The camera sends no picture format that can be shown.");
         case CAP_STATUS_NO_PICTURE:
-            return "The camera sends no pictures.";
+            return Tr("platform::videocap::CaptureWindow", "The camera sends no pictures.");
         case CAP_STATUS_DAMAGED:
-            return "The camera sends only damaged pictures.";
+            return Tr("platform::videocap::CaptureWindow",
+                      "The camera sends only damaged pictures.");
         default:
-            return "";
+            return {};
     }
 }
 
@@ -62,31 +67,14 @@ public:
             case WM_CAP_EDIT_COPY:
                 return Copy();
             case WM_CAP_DLG_VIDEOSOURCE:
-                if (wanted_ < 0) {
-                    return 0;
-                }
-                // Without a camera it still offers the choice of one.
-                if (!Connected()) {
-                    TryConnect();
-                }
-                videocap::RunSourceDialog(Connected(), DialogParent());
-                return 1;
+                return SourceDialog();
             case WM_CAP_DLG_VIDEOFORMAT:
                 return WithDriver(
                     [this](Driver& d) { videocap::RunFormatDialog(d, DialogParent()); });
             case WM_CAP_GET_SEQUENCE_SETUP:
-                if (!lParam || wParam == 0) {
-                    return 0;
-                }
-                std::memcpy(reinterpret_cast<void*>(lParam), &parms_,
-                            std::min<std::size_t>(wParam, sizeof parms_));
-                return 1;
+                return GetSequenceSetup(wParam, lParam);
             case WM_CAP_SET_SEQUENCE_SETUP:
-                if (!lParam || wParam < sizeof parms_) {
-                    return 0;
-                }
-                std::memcpy(&parms_, reinterpret_cast<const void*>(lParam), sizeof parms_);
-                return 1;
+                return SetSequenceSetup(wParam, lParam);
             case WM_CAP_FILE_SET_CAPTURE_FILEA: {
                 const char* name = reinterpret_cast<const char*>(lParam);
                 if (!name || !*name) {
@@ -97,11 +85,13 @@ public:
             }
             case WM_CAP_SET_CALLBACK_ERRORA:
                 errorCallback_ = reinterpret_cast<CapErrorCallback>(lParam);
+                errorUser_ = reinterpret_cast<void*>(wParam);
                 return 1;
             case WM_CAP_SET_CALLBACK_STATUSA:
                 statusCallback_ = reinterpret_cast<CapStatusCallback>(lParam);
+                statusUser_ = reinterpret_cast<void*>(wParam);
                 if (statusCallback_ && status_ != CAP_STATUS_FRAMES) {
-                    statusCallback_(GetSafeHwnd(), status_, statusText_.c_str());
+                    statusCallback_(GetSafeHwnd(), status_, statusText_.c_str(), statusUser_);
                 }
                 return 1;
             case WM_CAP_SEQUENCE:
@@ -121,6 +111,35 @@ protected:
 
 private:
     Driver* Connected() const { return driver_ >= 0 ? DriverAt(driver_) : nullptr; }
+
+    LRESULT SourceDialog() {
+        if (wanted_ < 0) {
+            return 0;
+        }
+        // Without a camera it still offers the choice of one.
+        if (!Connected()) {
+            TryConnect();
+        }
+        videocap::RunSourceDialog(Connected(), DialogParent());
+        return 1;
+    }
+
+    // wParam: the record's size; lParam: the record.
+    LRESULT GetSequenceSetup(WPARAM wParam, LPARAM lParam) const {
+        if (!lParam || wParam == 0) {
+            return 0;
+        }
+        std::memcpy(reinterpret_cast<void*>(lParam), &parms_,
+                    std::min<std::size_t>(wParam, sizeof parms_));
+        return 1;
+    }
+    LRESULT SetSequenceSetup(WPARAM wParam, LPARAM lParam) {
+        if (!lParam || wParam < sizeof parms_) {
+            return 0;
+        }
+        std::memcpy(&parms_, reinterpret_cast<const void*>(lParam), sizeof parms_);
+        return 1;
+    }
 
     LRESULT Connect(int index) {
         if (index == driver_ && Connected() && Connected()->Streaming()) {
@@ -195,7 +214,7 @@ private:
         qCDebug(lcVideocap) << "capture window status:"
                             << (id ? statusText_.c_str() : "frames arrive");
         if (statusCallback_) {
-            statusCallback_(GetSafeHwnd(), id, statusText_.c_str());
+            statusCallback_(GetSafeHwnd(), id, statusText_.c_str(), statusUser_);
         }
     }
 
@@ -207,8 +226,11 @@ private:
                 names += (names.empty() ? "" : ", ") + name;
             }
         }
-        return "The camera's pictures need GStreamer elements that are not installed (" + names +
-               ").";
+        //: %1 names the missing GStreamer elements, such as "jpegdec, videoconvert".
+        return Fill(
+            Tr("platform::videocap::CaptureWindow",
+               "The camera's pictures need GStreamer elements that are not installed (%1)."),
+            {names});
     }
 
     LRESULT Disconnect() {
@@ -308,7 +330,7 @@ private:
 
     void ReportError(int id, const char* text) {
         if (errorCallback_) {
-            errorCallback_(GetSafeHwnd(), id, text);
+            errorCallback_(GetSafeHwnd(), id, text, errorUser_);
         }
     }
 
@@ -336,10 +358,12 @@ private:
     Clock::time_point lastTry_;
     std::uint64_t seenChanges_ = 0;
     CapStatusCallback statusCallback_ = nullptr;
+    void* statusUser_ = nullptr;
     HBitmap frame_;  // the newest frame, with its smaller copy for the picture when made
     CAPTUREPARMS parms_;
     std::string captureFile_;
     CapErrorCallback errorCallback_ = nullptr;
+    void* errorUser_ = nullptr;
     videocap::Sequence* sequence_ = nullptr;  // while one runs
 };
 

@@ -12,8 +12,9 @@ namespace platform {
 
 inline constexpr UINT WM_CAP_START = WM_USER;
 // lParam: a CapErrorCallback, or 0 to remove it; called with a plain sentence.
+// wParam: a word of the caller's, handed back to the callback as `user`.
 inline constexpr UINT WM_CAP_SET_CALLBACK_ERRORA = WM_CAP_START + 2;
-// lParam: a CapStatusCallback, or 0 to remove it.
+// lParam: a CapStatusCallback, or 0 to remove it; wParam: as above.
 inline constexpr UINT WM_CAP_SET_CALLBACK_STATUSA = WM_CAP_START + 3;
 inline constexpr UINT WM_CAP_DRIVER_CONNECT = WM_CAP_START + 10;  // wParam: driver number
 inline constexpr UINT WM_CAP_DRIVER_DISCONNECT = WM_CAP_START + 11;
@@ -29,16 +30,18 @@ inline constexpr UINT WM_CAP_GET_SEQUENCE_SETUP =
     WM_CAP_START + 65;  // wParam: size, lParam: record
 inline constexpr UINT WM_CAP_STOP = WM_CAP_START + 68;
 
-// The error callback: the window, an error id (0 clears the last error) and its text.
-using CapErrorCallback = LRESULT (*)(Hwnd hwnd, int id, const char* text);
+// The error callback: the window, an error id (0 clears the last error), its
+// text, and the word set with the callback (the object that handles it, say).
+using CapErrorCallback = LRESULT (*)(Hwnd hwnd, int id, const char* text, void* user);
 
 // Why a window connected to a driver (or waiting for one) has no frames, told
-// through the status callback as it changes: the window, one of the ids below
-// and a short sentence. CAP_STATUS_FRAMES (with an empty text) says frames
-// arrive again. While waiting, each WM_CAP_GRAB_FRAME tries the camera again
-// once the cameras present changed, or (busy, lost) a second after the last
-// try; a camera that comes back streams into the same window.
-using CapStatusCallback = LRESULT (*)(Hwnd hwnd, int id, const char* text);
+// through the status callback as it changes: the window, one of the ids below,
+// a short sentence and the word set with the callback. CAP_STATUS_FRAMES (with
+// an empty text) says frames arrive again. While waiting, each
+// WM_CAP_GRAB_FRAME tries the camera again once the cameras present changed,
+// or (busy, lost) a second after the last try; a camera that comes back
+// streams into the same window.
+using CapStatusCallback = LRESULT (*)(Hwnd hwnd, int id, const char* text, void* user);
 inline constexpr int CAP_STATUS_FRAMES = 0;
 inline constexpr int CAP_STATUS_NO_CAMERA = 1;         // no such driver, or its device is absent
 inline constexpr int CAP_STATUS_BUSY = 2;              // another program holds the device

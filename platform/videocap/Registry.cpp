@@ -5,6 +5,7 @@
 
 #include "Cameras.h"
 #include "Log.h"
+#include "platform/language/Translate.h"
 #include "platform/videocap/cameras/Choices.h"
 #include "platform/videocap/cameras/DeviceWatch.h"
 #include "platform/videocap/cameras/Labels.h"
@@ -99,7 +100,8 @@ public:
         for (const PipeWireNode& node : PipeWireOnly()) {
             cameras.push_back({PipeWireKeyOf(node), node.description, {}});
         }
-        cameras.push_back({kTestPictureKey, "Test picture", {}});
+        cameras.push_back(
+            {kTestPictureKey, Tr("platform::videocap::TestPattern", "Test picture"), {}});
         return cameras;
     }
 

@@ -22,9 +22,18 @@ install(FILES ${vistrel_desktop_dir}/icons/vistrel.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The launcher starts the program in the folder the desktop gives it, the
-# user's home: it finds its own files from where it is installed.
-install(FILES ${vistrel_desktop_dir}/${VISTREL_APP_ID}.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# user's home: it finds its own files from where it is installed. It and the
+# AppStream file carry the translations of po/ (scripts/update-translations).
+find_program(MSGFMT msgfmt REQUIRED)
+set(vistrel_po_dir ${vistrel_desktop_dir}/po)
+file(GLOB vistrel_po_files CONFIGURE_DEPENDS ${vistrel_po_dir}/*.po)
+set(vistrel_desktop_file ${CMAKE_CURRENT_BINARY_DIR}/${VISTREL_APP_ID}.desktop)
+add_custom_command(OUTPUT ${vistrel_desktop_file}
+  COMMAND ${MSGFMT} --desktop --template=${vistrel_desktop_dir}/${VISTREL_APP_ID}.desktop
+          -d ${vistrel_po_dir} -o ${vistrel_desktop_file}
+  DEPENDS ${vistrel_desktop_dir}/${VISTREL_APP_ID}.desktop ${vistrel_po_files}
+          ${vistrel_po_dir}/LINGUAS VERBATIM)
+install(FILES ${vistrel_desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The AppStream release and the man page's header carry the project's version
 # and release date.
@@ -37,9 +46,17 @@ set(month_names January February March April May June July August September Octo
 math(EXPR month_index "${CMAKE_MATCH_2} - 1")
 list(GET month_names ${month_index} month_name)
 set(VISTREL_RELEASE_MONTH "${month_name} ${CMAKE_MATCH_1}")
+# msgfmt knows the AppStream file's rules by its name.
 configure_file(${vistrel_desktop_dir}/${VISTREL_APP_ID}.metainfo.xml.in
-  ${CMAKE_CURRENT_BINARY_DIR}/${VISTREL_APP_ID}.metainfo.xml @ONLY)
+  ${CMAKE_CURRENT_BINARY_DIR}/untranslated/${VISTREL_APP_ID}.metainfo.xml @ONLY)
+set(vistrel_metainfo_file ${CMAKE_CURRENT_BINARY_DIR}/${VISTREL_APP_ID}.metainfo.xml)
+add_custom_command(OUTPUT ${vistrel_metainfo_file}
+  COMMAND ${MSGFMT} --xml
+          --template=${CMAKE_CURRENT_BINARY_DIR}/untranslated/${VISTREL_APP_ID}.metainfo.xml
+          -d ${vistrel_po_dir} -o ${vistrel_metainfo_file}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/untranslated/${VISTREL_APP_ID}.metainfo.xml
+          ${vistrel_po_files} ${vistrel_po_dir}/LINGUAS VERBATIM)
+add_custom_target(desktop_files ALL DEPENDS ${vistrel_desktop_file} ${vistrel_metainfo_file})
 configure_file(${vistrel_desktop_dir}/vistrel.1.in ${CMAKE_CURRENT_BINARY_DIR}/vistrel.1 @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${VISTREL_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${vistrel_metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vistrel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -50,6 +50,10 @@ using videocap::DriverAt;
 // The time itself is measured in bench/cameras.
 extern const int kSlowMs = 30000;
 
+QString Out(const QString& name) {
+    return qEnvironmentVariable("FRAMES") + "/" + name;
+}
+
 namespace {
 
 // What the tests replace goes to a trash of their own.
@@ -64,10 +68,6 @@ const bool kSetUp = ProgramSetUp([] {
 const char* kNoCamera = "No camera found. Connect one, or choose Test picture in Settings.";
 const char* kUnsupported = "The camera sends a format Vistrel cannot show.";
 constexpr const char* kVividWebcam = "vivid n_devs=1 node_types=0x1 num_inputs=1 input_types=0";
-
-QString Out(const QString& name) {
-    return qEnvironmentVariable("FRAMES") + "/" + name;
-}
 
 // The feeder the VM started, by its process ids.
 QStringList StartupFeeders() {
@@ -166,13 +166,6 @@ protected:
         if (qEnvironmentVariableIsEmpty("VISTREL_CAMERAS_VM")) {
             GTEST_SKIP() << "needs the camera VM: run through run-cameras.sh (ctest -R cameras)";
         }
-    }
-    static std::string Choices() { return Out("config/vistrel/vistrel.ini").toStdString(); }
-    // A run of the program as it starts: the choices read, driver 0 afresh.
-    static void NewRun(const std::string& choices) {
-        videocap::KeepChoicesIn(choices);
-        videocap::SetFirstDriverSource("");
-        videocap::ResetDrivers();
     }
 };
 
@@ -419,12 +412,6 @@ TEST_F(Cameras, RecordingsKeepTheWebcamsFramesAndTheTimeAsked) {
     }
 }
 
-std::string g_error;
-LRESULT OnError(Hwnd, int, const char* text) {
-    g_error = text ? text : "";
-    return 1;
-}
-
 // The movie lasts the time asked at the mode's rate whatever the camera does:
 // raw frames the writer has no time for (the emulated machine is slow, and
 // busier still with programs that spin), a webcam that stalls and comes back,
@@ -451,6 +438,7 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
     };
     const QList<QByteArray> sent = SentFrames();
     ASSERT_FALSE(sent.isEmpty());
+    testing_videocap::CaptureError error;
     std::unique_ptr<Window> parent = testing_videocap::MakeParent();
     MapDrive('C', qEnvironmentVariable("FRAMES").toStdString());
     const QString movie = Out("MyVideo.avi");
@@ -488,8 +476,7 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
         SendMessage(cap, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
         parms.fLimitEnabled = 1;
         parms.wTimeLimit = c.seconds;
-        g_error.clear();
-        SendMessage(cap, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
+        error.Listen(cap);
         ASSERT_EQ(SendMessage(cap, WM_CAP_DRIVER_CONNECT, 0, 0), 1);
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return SendMessage(cap, WM_CAP_GRAB_FRAME, 0, 0); }, kSlowMs));
@@ -515,12 +502,12 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
             busy.push_back(std::make_unique<QProcess>());
             busy.back()->start("sh", {"-c", "while :; do :; done"});
         }
-        EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 1) << g_error;
+        EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 1) << error.text;
         for (const auto& p : busy) {
             p->kill();
             p->waitForFinished();
         }
-        EXPECT_EQ(g_error, "");
+        EXPECT_EQ(error.text, "");
         EXPECT_EQ(told, c.faults.contains("--stall"));
         watch.stop();
 
@@ -572,6 +559,7 @@ TEST_F(Cameras, MoviesLastTheTimeAskedWhateverTheCameraDoes) {
 // recording says the camera stopped.
 TEST_F(Cameras, UnpluggedDuringARecording) {
     ASSERT_TRUE(videocap::ChooseCamera(KeyOf("vivid")));
+    testing_videocap::CaptureError error;
     std::unique_ptr<Window> parent = testing_videocap::MakeParent();
     MapDrive('C', qEnvironmentVariable("FRAMES").toStdString());
     QFile::remove(Out("MyVideo.avi"));
@@ -580,7 +568,7 @@ TEST_F(Cameras, UnpluggedDuringARecording) {
     SendMessage(cap, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
     parms.fLimitEnabled = 1;
     parms.wTimeLimit = 8;
-    SendMessage(cap, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
+    error.Listen(cap);
     ASSERT_EQ(SendMessage(cap, WM_CAP_DRIVER_CONNECT, 0, 0), 1);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return SendMessage(cap, WM_CAP_GRAB_FRAME, 0, 0); }, kSlowMs));
@@ -605,8 +593,8 @@ TEST_F(Cameras, UnpluggedDuringARecording) {
     watch.stop();
     unplug.waitForFinished();
     SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
-    EXPECT_EQ(g_error, "Could not record " + Out("MyVideo.avi").toStdString() +
-                           ": the camera stopped during the recording.");
+    EXPECT_EQ(error.text, "Could not record " + Out("MyVideo.avi").toStdString() +
+                              ": the camera stopped during the recording.");
     const QByteArray duration =
         Output("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of",
                            "default=nw=1:nk=1", Out("MyVideo.avi")});

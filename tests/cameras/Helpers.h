@@ -8,9 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <string>
 
 #include "mainwnd/VistrelDlg.h"
+#include "platform/videocap/Cameras.h"
 #include "platform/videocap/cameras/V4l2.h"
+#include "platform/videocap/stream/Driver.h"
 
 // Runs a shell command; its exit code.
 inline int Sh(const QString& command) {
@@ -26,6 +29,22 @@ inline QByteArray Output(const QString& program, const QStringList& args) {
     p.start(program, args);
     p.waitForFinished(120000);
     return p.readAllStandardOutput();
+}
+
+// A file in the folder the program's VM hands back: each program says which.
+QString Out(const QString& name);
+
+// The file the program keeps its choices in, as a run of it finds it.
+inline std::string Choices() {
+    return Out("config/vistrel/vistrel.ini").toStdString();
+}
+
+// A run of the program as it starts: the choices read from `choices`, driver 0
+// made afresh.
+inline void NewRun(const std::string& choices) {
+    platform::videocap::KeepChoicesIn(choices);
+    platform::videocap::SetFirstDriverSource("");
+    platform::videocap::ResetDrivers();
 }
 
 inline constexpr const char* kBusy = "The camera is in use by another program.";

@@ -47,6 +47,10 @@ using videocap::DriverAt;
 // bench/cameras.
 extern const int kSlowMs = 60000;
 
+QString Out(const QString& name) {
+    return qEnvironmentVariable("OUT") + "/" + name;
+}
+
 namespace {
 
 class TestApp : public Application {
@@ -59,10 +63,6 @@ const bool kSetUp = ProgramSetUp([] {
     SetResources(&VistrelResources());
     app.SetDialogBkColor(Rgb(50, 50, 200), Rgb(190, 190, 190));
 });
-
-QString Out(const QString& name) {
-    return qEnvironmentVariable("OUT") + "/" + name;
-}
 
 bool PipeWireOffersVivid() {
     return Output("pw-cli", {"ls", "Node"}).contains("v4l2_input.platform-vivid");
@@ -146,12 +146,6 @@ protected:
         }
         ASSERT_TRUE(QTest::qWaitFor(PipeWireOffersVivid, kSlowMs)) << "PipeWire offers no vivid";
     }
-    static std::string Choices() { return Out("config/vistrel/vistrel.ini").toStdString(); }
-    static void NewRun(const std::string& choices) {
-        videocap::KeepChoicesIn(choices);
-        videocap::SetFirstDriverSource("");
-        videocap::ResetDrivers();
-    }
 };
 
 TEST_F(PipeWire, VividListedOnceAndLiveThroughPipeWire) {
@@ -229,14 +223,9 @@ TEST_F(PipeWire, SharedWithAnotherProgram) {
 
 // Shown, snapped and recorded: raw frames and Motion-JPEG ones, the latter
 // recorded as they come.
-std::string g_error;
-LRESULT OnError(Hwnd, int, const char* text) {
-    g_error = text ? text : "";
-    return 1;
-}
-
-// Records `seconds` from the capture window `cap`.
-LRESULT Record(Hwnd cap, int seconds) {
+// Records `seconds` from the capture window `cap`, what went wrong told to
+// `error`.
+LRESULT Record(Hwnd cap, int seconds, testing_videocap::CaptureError& error) {
     CAPTUREPARMS parms;
     SendMessage(cap, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
     parms.fLimitEnabled = 1;
@@ -244,8 +233,7 @@ LRESULT Record(Hwnd cap, int seconds) {
     SendMessage(cap, WM_CAP_SET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
     QFile::remove(Out("MyVideo.avi"));
     SendMessage(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM("C:\\MyVideo.avi"));
-    SendMessage(cap, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
-    g_error.clear();
+    error.Listen(cap);
     return SendMessage(cap, WM_CAP_SEQUENCE, 0, 0);
 }
 
@@ -334,6 +322,7 @@ struct DesktopCase {
 TEST_F(PipeWire, ACameraOnlyPipeWireOffers) {
     const DesktopCase cases[] = {{"raw", false, "codec_name=mjpeg"},
                                  {"Motion-JPEG", true, "codec_name=mjpeg"}};
+    testing_videocap::CaptureError error;
     std::unique_ptr<Window> parent = testing_videocap::MakeParent();
     MapDrive('C', qEnvironmentVariable("OUT").toStdString());
     for (const DesktopCase& c : cases) {
@@ -367,10 +356,9 @@ TEST_F(PipeWire, ACameraOnlyPipeWireOffers) {
         SendMessage(cap, WM_CAP_SET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
         QFile::remove(Out("MyVideo.avi"));
         SendMessage(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM("C:\\MyVideo.avi"));
-        SendMessage(cap, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
-        g_error.clear();
+        error.Listen(cap);
         const int streamed = camera.TimesStreamed();
-        EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 1) << g_error;
+        EXPECT_EQ(SendMessage(cap, WM_CAP_SEQUENCE, 0, 0), 1) << error.text;
         EXPECT_EQ(camera.TimesStreamed(), streamed) << "the stream began anew for the movie";
         SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
         const QByteArray probe =
@@ -416,7 +404,8 @@ TEST_F(PipeWire, ACameraLyingAboutItsBuffersCrashesNothing) {
             EXPECT_TRUE(QTest::qWaitFor([] { return DriverAt(0)->Counts().bad > 0; }, kSlowMs));
             Hwnd cap = testing_videocap::MakeCaptureWindow(dlg);
             ASSERT_EQ(SendMessage(cap, WM_CAP_DRIVER_CONNECT, 0, 0), 1);
-            EXPECT_EQ(Record(cap, 3), 1) << g_error;
+            testing_videocap::CaptureError error;
+            EXPECT_EQ(Record(cap, 3, error), 1) << error.text;
             SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
             EXPECT_NEAR(MovieSeconds(Out("MyVideo.avi")), 3.0, 1.0 / 30 + 1e-6);
             EXPECT_TRUE(Moving());

@@ -12,15 +12,16 @@ manager, so that xdotool's Tab reaches the active window."""
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.dont_write_bytecode = True  # the source folder stays as it is
+import atspi_common  # noqa: E402
+from atspi_common import check, check_exit, find, press, report, start, stop, wait_for  # noqa: E402
 
 vistrel, work = sys.argv[1:3]
 drive = os.path.join(work, "drive-c")
 os.makedirs(drive, exist_ok=True)
-failures = []
 
 R = pyatspi
 FRAME, DIALOG, ALERT = R.ROLE_FRAME, R.ROLE_DIALOG, R.ROLE_ALERT
@@ -51,27 +52,6 @@ TIME = [(DIALOG, "Pick movie length (in seconds)"),
         (CHECK, "I want sound in film.")]
 
 
-def check(ok, what):
-    print(("PASS: " if ok else "FAIL: ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def wait_for(seconds, probe):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        pump()
-        try:
-            found = probe()
-        except Exception:  # the program may be busy (a recording) or going
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
-
-
 # Focus events, as a screen reader hears them.
 focus_events = []
 
@@ -84,33 +64,18 @@ def on_focus(event):
             pass
 
 
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 desktop = pyatspi.Registry.getDesktop(0)
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
 log = open(os.path.join(work, "vistrel.log"), "w")
-program = subprocess.Popen([vistrel, "--nosplash", "--camera", "test", "--drive", "C=" + drive],
-                           cwd=work, env=environment, stdout=log, stderr=subprocess.STDOUT)
+program = start(vistrel, work, drive, log, platform="xcb")
 
 
 def application():
-    for app in desktop:
-        if app is not None and app.get_process_id() == program.pid:
-            return app
-    return None
+    return atspi_common.application(desktop, program)
 
 
 def window(title, role=None):
-    for w in application() or []:
-        if (w is not None and w.name == title and w.getState().contains(R.STATE_SHOWING)
-                and (role is None or w.getRole() == role)):
-            return w
-    return None
+    return atspi_common.window(application(), title, role)
 
 
 def rows(win):
@@ -133,29 +98,6 @@ def check_tree(win, expected, what):
     found = rows(win)
     if not check(matches(found, expected), what + ": roles and names"):
         print("      found:\n" + show(found) + "\n      expected:\n" + show(expected))
-
-
-def find(root, role, name=None):
-    for child in root:
-        if child is None:
-            continue
-        if child.getRole() == role and (name is None or child.name == name):
-            return child
-        found = find(child, role, name)
-        if found:
-            return found
-    return None
-
-
-def press(win, name):
-    button = find(win, BUTTON, name)
-    if not button:
-        return False
-    action = button.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "Press":
-            return action.doAction(i)
-    return False
 
 
 def focused(win):
@@ -274,17 +216,8 @@ try:
 
     main = wait_for(10, lambda: window("Vistrel", FRAME))
     press(main, "EXIT")
-    try:
-        status = program.wait(30)
-    except subprocess.TimeoutExpired:
-        status = None
-    check(status == 0, "EXIT ends the program with status 0 (status %s)" % status)
+    check_exit(program)
 finally:
-    if program.poll() is None:
-        program.kill()
-        program.wait()
+    stop(program)
 
-if failures:
-    print("%d check(s) failed; the program's output in %s" % (len(failures), work))
-    sys.exit(1)
-print("accessibility: all checks passed")
+report("accessibility", "the program's output in " + work)

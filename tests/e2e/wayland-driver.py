@@ -16,34 +16,17 @@ import time
 
 import pyatspi
 
+sys.dont_write_bytecode = True  # the source folder stays as it is
+import atspi_common  # noqa: E402
+from atspi_common import check, check_exit, find, press, report, start, stop, wait_for  # noqa: E402
+
 vistrel, work, shots = sys.argv[1:4]
 drive = os.path.join(work, "drive-c")
 os.makedirs(drive, exist_ok=True)
-failures = []
 
 
 def note(text):
     print("      " + text, flush=True)
-
-
-def check(ok, what):
-    print(("PASS: " if ok else "FAIL: ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def wait_for(what, seconds, probe):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        try:
-            found = probe()
-        except Exception:  # the program may be busy (a recording) or going
-            found = None
-        if found:
-            return found
-        time.sleep(0.2)
-    return None
 
 
 def screenshot(name):
@@ -68,59 +51,20 @@ def magick(*args):
 
 # The accessibility bus is up before the program starts, so that it joins it.
 desktop = pyatspi.Registry.getDesktop(0)
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-environment.pop("QT_QPA_PLATFORM", None)
 log = open(os.path.join(shots, "vistrel.log"), "w")
-program = subprocess.Popen([vistrel, "--nosplash", "--camera", "test", "--drive", "C=" + drive],
-                           cwd=work, env=environment, stdout=log, stderr=subprocess.STDOUT)
+program = start(vistrel, work, drive, log)
 
 
 def application():
-    for app in desktop:
-        if app is not None and app.get_process_id() == program.pid:
-            return app
-    return None
-
-
-def find(root, role, name=None):
-    """The first accessible below root with this role (a pyatspi.ROLE_*
-    constant: the names of roles change between AT-SPI versions) and name."""
-    if root is None:
-        return None
-    for child in root:
-        if child is None:
-            continue
-        if child.getRole() == role and (name is None or child.name == name):
-            return child
-        found = find(child, role, name)
-        if found:
-            return found
-    return None
+    return atspi_common.application(desktop, program)
 
 
 def window(title):
-    app = application()
-    if app is None:
-        return None
-    for w in app:
-        if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
-            return w
-    return None
-
-
-def press(win, name):
-    button = find(win, pyatspi.ROLE_PUSH_BUTTON, name)
-    if not button:
-        return False
-    action = button.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "Press":
-            return action.doAction(i)
-    return False
+    return atspi_common.window(application(), title)
 
 
 try:
-    main = wait_for("main window", 20, lambda: window("Vistrel"))
+    main = wait_for(20, lambda: window("Vistrel"))
     if not check(main is not None, "the main window 'Vistrel' opens"):
         raise SystemExit
     with open("/proc/%d/maps" % program.pid) as maps:
@@ -148,14 +92,14 @@ try:
     press(main, "Snapshot")
     time.sleep(0.5)
     press(main, "SAVE")
-    save = wait_for("save dialog", 5, lambda: window("Saving picture as Bitmap file"))
+    save = wait_for(5, lambda: window("Saving picture as Bitmap file"))
     if check(save is not None, "SAVE opens the save dialog"):
         find(save, pyatspi.ROLE_TEXT).queryEditableText().setTextContents("wl-snap")
         time.sleep(0.3)
         screenshot("03-save")
         press(save, "YES")
         snap = os.path.join(drive, "wl-snap.bmp")
-        wait_for("snapshot file", 5, lambda: os.path.getsize(snap) > 0)
+        wait_for(5, lambda: os.path.getsize(snap) > 0)
         got = magick("identify", "-format", "%m %wx%h", snap) if os.path.exists(snap) else "none"
         check(got == "BMP3 640x480", "YES writes C:\\wl-snap.bmp (%s)" % got)
 
@@ -163,7 +107,7 @@ try:
     press(main, "Preview")
     time.sleep(0.5)
     press(main, "VIDEO(*.avi)")
-    rec = wait_for("recording dialog", 5, lambda: window("Pick movie length (in seconds)"))
+    rec = wait_for(5, lambda: window("Pick movie length (in seconds)"))
     if check(rec is not None, "VIDEO opens the recording dialog"):
         screenshot("04-video")
         press(rec, "Record")
@@ -175,7 +119,7 @@ try:
                 if w is not None and w.name == "Vistrel" and find(w, pyatspi.ROLE_PUSH_BUTTON, "OK"):
                     return w
             return None
-        box = wait_for("message box", 30, message)
+        box = wait_for(30, message)
         if check(box is not None, "the recording ends with its message"):
             screenshot("05-recorded")
             press(box, "OK")
@@ -190,11 +134,7 @@ try:
 
     main = window("Vistrel")
     press(main, "EXIT")
-    try:
-        status = program.wait(30)
-    except subprocess.TimeoutExpired:
-        status = None
-    check(status == 0, "EXIT ends the program with status 0 (status %s)" % status)
+    check_exit(program)
 
     # Without a seat the compositor's clipboard takes nothing: the live
     # frames are not offered to it again and again (Qt would warn of each).
@@ -204,11 +144,6 @@ try:
     check(refused <= 2, "the clipboard without a seat is offered a live frame once and the "
           "snapshot once, not every frame (%d refusals logged)" % refused)
 finally:
-    if program.poll() is None:
-        program.kill()
-        program.wait()
+    stop(program)
 
-if failures:
-    print("%d check(s) failed; screenshots and the program's output in %s" % (len(failures), shots))
-    sys.exit(1)
-print("Wayland: all checks passed")
+report("Wayland", "screenshots and the program's output in " + shots)

@@ -29,8 +29,10 @@
 #include "platform/videocap/stream/Driver.h"
 #include "platform/videocap/stream/TestPattern.h"
 #include "tests/common/ScopedEnv.h"
+#include "tests/common/SlowFlush.h"
 #include "tests/common/TempFolder.h"
 #include "tests/sound/PulseFixture.h"
+#include "tests/videocap/Helpers.h"
 
 using namespace platform;
 using namespace testing_recording;
@@ -38,22 +40,12 @@ using videocap::DriverAt;
 
 namespace {
 
-std::string g_error;
-int g_errorId = -1;
-LRESULT OnError(Hwnd, int id, const char* text) {
-    g_errorId = id;
-    g_error = text ? text : "";
-    return 1;
-}
-
 class SequenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         parent_ = std::make_unique<Window>();
         parent_->CreateEx(0, "parent", WS_POPUP, Rect{0, 0, 400, 300}, nullptr, 0);
         cap_ = MakeCaptureWindow();
-        g_error.clear();
-        g_errorId = -1;
     }
     void TearDown() override {
         parent_.reset();
@@ -74,7 +66,7 @@ protected:
         parms.fLimitEnabled = 1;
         parms.wTimeLimit = std::uint32_t(seconds);
         parms.fCaptureAudio = sound;
-        SendMessage(cap_, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
+        error_.Listen(cap_);
         SendMessage(cap_, WM_CAP_DRIVER_CONNECT, 0, 0);
         SendMessage(cap_, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM(file));
         SendMessage(cap_, WM_CAP_SET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
@@ -85,6 +77,7 @@ protected:
     }
 
     DriveC drive_;
+    testing_videocap::CaptureError error_;  // told by the windows below
     std::unique_ptr<Window> parent_;
     Hwnd cap_;
 };
@@ -119,8 +112,8 @@ class Lengths : public SequenceTest, public ::testing::WithParamInterface<Length
 
 TEST_P(Lengths, MovieHasTheAskedLengthAndSoundExactlyWhenAsked) {
     const LengthCase c = GetParam();
-    ASSERT_EQ(Record(c.seconds, c.sound), 1) << g_error;
-    EXPECT_EQ(g_errorId, 0) << "the last error cleared, none reported";
+    ASSERT_EQ(Record(c.seconds, c.sound), 1) << error_.text;
+    EXPECT_EQ(error_.id, 0) << "the last error cleared, none reported";
     ExpectMovie(drive_.Path("MyVideo.avi"), c.seconds, 30.0, c.sound ? 44100 : 0);
     EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"}) << "nothing left beside the movie";
     if (const std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
@@ -142,11 +135,11 @@ TEST_F(SequenceTest, EachRecordingPutsTheMovieItReplacesInTheTrash) {
     TempFolder home;
     ScopedEnv homeFolder("HOME", home.Path().c_str());
     ScopedEnv data("XDG_DATA_HOME", (home / "data").c_str());
-    ASSERT_EQ(Record(1, false), 1) << g_error;
+    ASSERT_EQ(Record(1, false), 1) << error_.text;
     const QByteArray first = drive_.Read("MyVideo.avi");
-    ASSERT_EQ(Record(2, false), 1) << g_error;
+    ASSERT_EQ(Record(2, false), 1) << error_.text;
     const QByteArray second = drive_.Read("MyVideo.avi");
-    ASSERT_EQ(Record(1, false), 1) << g_error;
+    ASSERT_EQ(Record(1, false), 1) << error_.text;
 
     ExpectMovie(drive_.Path("MyVideo.avi"), 1, 30.0, 0);
     EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
@@ -160,12 +153,23 @@ TEST_F(SequenceTest, EachRecordingPutsTheMovieItReplacesInTheTrash) {
     }
 }
 
+// The movie is complete when the sequence returns; its windows paint while
+// the disk flushes it, however long that takes.
+TEST_F(SequenceTest, TheWindowsPaintWhileTheMovieIsFlushed) {
+    parent_->ShowWindow(true);
+    FlushWaitsForAPaint disk(parent_->Widget());
+    ASSERT_EQ(Record(1, false), 1) << error_.text;
+    EXPECT_GT(disk.Flushes(), 0);
+    EXPECT_EQ(disk.FlushesWithoutAPaint(), 0) << "the window froze during the flush";
+    ExpectMovie(drive_.Path("MyVideo.avi"), 1, 30.0, 0);
+}
+
 TEST_F(SequenceTest, RecordsWhileTheLivePictureRuns) {
     Hwnd live = MakeCaptureWindow();
     ASSERT_EQ(SendMessage(live, WM_CAP_DRIVER_CONNECT, 0, 0), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return SendMessage(live, WM_CAP_GRAB_FRAME, 0, 0) != 0; }));
     QTest::qWait(1500);  // the sound joins a stream well under way
-    ASSERT_EQ(Record(2, true), 1) << g_error;
+    ASSERT_EQ(Record(2, true), 1) << error_.text;
     ExpectMovie(drive_.Path("MyVideo.avi"), 2, 30.0, 44100);
     // The live picture goes on, on the same stream.
     EXPECT_EQ(DriverAt(0)->Connections(), 1);
@@ -191,7 +195,7 @@ TEST_F(SequenceTest, AbortKeyOrStopEndsEarlyWithAPlayableMovieOfWhatWasRecorded)
                 SendMessage(cap_, WM_CAP_STOP, 0, 0);
             }
         });
-        ASSERT_EQ(Record(7, true), 1) << g_error;
+        ASSERT_EQ(Record(7, true), 1) << error_.text;
         EXPECT_TRUE(shown.contains(QStringLiteral("Recording\u2026 1 of 7 seconds")))
             << shown.toStdString();
         EXPECT_TRUE(shown.contains("Press Esc to stop")) << shown.toStdString();
@@ -221,7 +225,7 @@ TEST_F(SequenceTest, ProgramThreadIsHeldButNoWindowTimerTicks) {
     QTest::qWait(100);
     ASSERT_GT(ticks, 0) << "the timer runs outside a recording";
     ticks = 0;
-    ASSERT_EQ(Record(1, false), 1) << g_error;
+    ASSERT_EQ(Record(1, false), 1) << error_.text;
     EXPECT_EQ(ticks, 0) << "a handler ran during the recording";
     counting.KillTimer(7);
 }
@@ -231,7 +235,7 @@ TEST_F(SequenceTest, WhiteStaysWhite) {
     d->SetControl(videocap::TestPatternDriver::kBrightness, 100);  // everything full white
     const LRESULT done = Record(1, false);
     d->ResetControls();
-    ASSERT_EQ(done, 1) << g_error;
+    ASSERT_EQ(done, 1) << error_.text;
     auto rgb = CentreOfFirstFrame(drive_.Path("MyVideo.avi"));
     ASSERT_TRUE(rgb);
     for (int v : *rgb) {
@@ -268,7 +272,7 @@ TEST_F(SequenceTest, FailuresSaySoAndKeepTheOldMovie) {
         c.arrange();
         LRESULT done = 0;
         if (std::string(c.name) == "no camera") {
-            SendMessage(cap_, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&OnError)));
+            error_.Listen(cap_);
             SendMessage(cap_, WM_CAP_DRIVER_CONNECT, 99, 0);
             SendMessage(cap_, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM(c.file));
             done = SendMessage(cap_, WM_CAP_SEQUENCE, 0, 0);
@@ -276,8 +280,8 @@ TEST_F(SequenceTest, FailuresSaySoAndKeepTheOldMovie) {
             done = Record(1, true, c.file);
         }
         EXPECT_EQ(done, 0);
-        EXPECT_EQ(g_error, c.sentence);
-        EXPECT_NE(g_errorId, 0);
+        EXPECT_EQ(error_.text, c.sentence);
+        EXPECT_NE(error_.id, 0);
         EXPECT_EQ(drive_.Read("MyVideo.avi"), "the old movie");
         EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
     }
@@ -317,7 +321,7 @@ TEST_F(SequenceTest, FullDiskSaysSoAndKeepsTheOldMovie) {
         old.write("the old movie");
     }
     EXPECT_EQ(Record(3, true), 0);
-    EXPECT_EQ(g_error,
+    EXPECT_EQ(error_.text,
               "Could not save " + disk.Path("MyVideo.avi").toStdString() + ": the disk is full.");
     QFile old(disk.Path("MyVideo.avi"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -326,72 +330,91 @@ TEST_F(SequenceTest, FullDiskSaysSoAndKeepsTheOldMovie) {
               QStringList{"MyVideo.avi"});
 }
 
-// Cameras of our own: the test pattern with something changed.
-class MjpegCamera : public videocap::TestPatternDriver {
+// A camera of our own: the test pattern with what a test asks changed.
+class TestCamera : public videocap::TestPatternDriver {
 public:
+    struct Options {
+        // Motion-JPEG frames of this size at `quality`, as the camera encodes
+        // them; raw frames when 0.
+        int jpegWidth = 0;
+        int jpegHeight = 0;
+        int quality = 85;
+        // How many frames it sends before it stops, as an unplugged camera
+        // does; all of them when -1.
+        int frames = -1;
+        // Sees each frame as it leaves the camera, numbered from 0: it may
+        // drop it or put another in its place.
+        std::function<GstPadProbeReturn(int n, GstPadProbeInfo* info)> onFrame = {};
+        // Its microphone; the test pattern's tone when none.
+        std::function<gst::Element()> microphone = {};
+    };
+    explicit TestCamera(Options options) : options_(std::move(options)) {}
+
     std::vector<videocap::PixelFormat> Formats() override {
-        videocap::PixelFormat f{videocap::Fourcc('M', 'J', 'P', 'G'), "Motion-JPEG", {}};
-        f.sizes.push_back({640, 480, {{30, 1}}});
-        return {f};
+        if (!Jpeg()) {
+            return TestPatternDriver::Formats();
+        }
+        return {{videocap::Fourcc('M', 'J', 'P', 'G'),
+                 "Motion-JPEG",
+                 {{options_.jpegWidth, options_.jpegHeight, {{30, 1}}}}}};
     }
-    std::set<gsize> sizes;  // of the JPEG frames the camera made
-    std::mutex m;
+    gst::Element MakeAudioSource() const override {
+        return options_.microphone ? options_.microphone() : TestPatternDriver::MakeAudioSource();
+    }
 
 protected:
     std::vector<const char*> SourceFactories() const override {
         auto f = TestPatternDriver::SourceFactories();
-        f.push_back("jpegenc");
+        if (Jpeg()) {
+            f.push_back("jpegenc");
+        }
         return f;
     }
     std::vector<gst::Element> MakeSource(const videocap::VideoMode& mode) override {
         auto chain = TestPatternDriver::MakeSource(mode);
-        gst::Element encoder = gst::Make("jpegenc");
-        g_object_set(encoder.get(), "quality", 40, nullptr);
-        gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(encoder.get(), "src"));
-        gst_pad_add_probe(
-            pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
-            [](GstPad*, GstPadProbeInfo* info, gpointer self) {
-                auto* camera = static_cast<MjpegCamera*>(self);
-                std::lock_guard lock(camera->m);
-                camera->sizes.insert(gst_buffer_get_size(GST_PAD_PROBE_INFO_BUFFER(info)));
-                return GST_PAD_PROBE_OK;
-            },
-            this, nullptr);
-        chain.push_back(encoder);
-        return chain;
-    }
-};
-
-// Its microphone from a PulseAudio server: by default the desktop's input on
-// a desktop that has none.
-class PulseCamera : public videocap::TestPatternDriver {
-public:
-    explicit PulseCamera(std::string server = "unix:/nonexistent/pulse", std::string device = "")
-        : server_(std::move(server)), device_(std::move(device)) {}
-    gst::Element MakeAudioSource() const override {
-        gst::Element source = gst::Make("pulsesrc");
-        if (source) {
-            g_object_set(source.get(), "server", server_.c_str(), nullptr);
-            if (!device_.empty()) {
-                g_object_set(source.get(), "device", device_.c_str(), nullptr);
-            }
+        if (options_.frames >= 0) {
+            g_object_set(chain.front().get(), "num-buffers", options_.frames, nullptr);
         }
-        return source;
+        if (Jpeg()) {
+            gst::Element encoder = gst::Make("jpegenc");
+            g_object_set(encoder.get(), "quality", options_.quality, nullptr);
+            chain.push_back(encoder);
+        }
+        if (options_.onFrame) {
+            gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(chain.back().get(), "src"));
+            gst_pad_add_probe(
+                pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
+                [](GstPad*, GstPadProbeInfo* info, gpointer self) {
+                    auto* camera = static_cast<TestCamera*>(self);
+                    return camera->options_.onFrame(camera->sent_++, info);
+                },
+                this, nullptr);
+        }
+        return chain;
     }
 
 private:
-    std::string server_, device_;
+    bool Jpeg() const { return options_.jpegWidth > 0; }
+
+    const Options options_;
+    std::atomic<int> sent_ = 0;
 };
 
-class FailingCamera : public videocap::TestPatternDriver {
-protected:
-    // Stops sending after a second, as an unplugged camera does.
-    std::vector<gst::Element> MakeSource(const videocap::VideoMode& mode) override {
-        auto chain = TestPatternDriver::MakeSource(mode);
-        g_object_set(chain.front().get(), "num-buffers", 30, nullptr);
-        return chain;
-    }
-};
+// A microphone from a PulseAudio server: by default the desktop's input on a
+// desktop that has none.
+std::function<gst::Element()> PulseMicrophone(std::string server = "unix:/nonexistent/pulse",
+                                              std::string device = "") {
+    return [server = std::move(server), device = std::move(device)] {
+        gst::Element source = gst::Make("pulsesrc");
+        if (source) {
+            g_object_set(source.get(), "server", server.c_str(), nullptr);
+            if (!device.empty()) {
+                g_object_set(source.get(), "device", device.c_str(), nullptr);
+            }
+        }
+        return source;
+    };
+}
 
 videocap::SequenceOutcome RecordFrom(videocap::Driver& camera, int seconds, bool sound) {
     CAPTUREPARMS parms;
@@ -406,7 +429,16 @@ videocap::SequenceOutcome RecordFrom(videocap::Driver& camera, int seconds, bool
 }
 
 TEST_F(SequenceTest, CameraJpegFramesGoIntoTheMovieUntouched) {
-    MjpegCamera camera;
+    std::set<gsize> sizes;  // of the JPEG frames the camera made
+    std::mutex m;
+    TestCamera camera({.jpegWidth = 640,
+                       .jpegHeight = 480,
+                       .quality = 40,
+                       .onFrame = [&](int, GstPadProbeInfo* info) {
+                           std::lock_guard lock(m);
+                           sizes.insert(gst_buffer_get_size(GST_PAD_PROBE_INFO_BUFFER(info)));
+                           return GST_PAD_PROBE_OK;
+                       }});
     const videocap::SequenceOutcome outcome = RecordFrom(camera, 1, true);
     ASSERT_TRUE(outcome) << outcome.sentence;
     ExpectMovie(drive_.Path("MyVideo.avi"), 1, 30.0, 44100);
@@ -415,9 +447,9 @@ TEST_F(SequenceTest, CameraJpegFramesGoIntoTheMovieUntouched) {
                          "-of", "csv=p=0", drive_.Path("MyVideo.avi")});
     const QList<QByteArray> lines = packets.trimmed().split('\n');
     ASSERT_GE(lines.size(), 29);
-    std::lock_guard lock(camera.m);
+    std::lock_guard lock(m);
     for (const QByteArray& line : lines) {
-        EXPECT_TRUE(camera.sizes.count(gsize(line.toLongLong())))
+        EXPECT_TRUE(sizes.count(gsize(line.toLongLong())))
             << "a frame of " << line.toStdString() << " bytes the camera never made";
     }
 }
@@ -427,7 +459,7 @@ TEST_F(SequenceTest, DeviceFailuresSaySoAndKeepTheOldMovie) {
     {
         SCOPED_TRACE("no microphone");
         drive_.Write("MyVideo.avi", "the old movie");
-        PulseCamera camera;
+        TestCamera camera({.microphone = PulseMicrophone()});
         const auto outcome = RecordFrom(camera, 2, true);
         EXPECT_EQ(outcome.error, videocap::SequenceError::NoMicrophone);
         EXPECT_EQ(outcome.sentence, "Could not record " + where + ": there is no microphone.");
@@ -443,7 +475,7 @@ TEST_F(SequenceTest, DeviceFailuresSaySoAndKeepTheOldMovie) {
 TEST_F(SequenceTest, CameraLostMidwayKeepsWhatWasRecorded) {
     const std::string where = drive_.Path("MyVideo.avi").toStdString();
     drive_.Write("MyVideo.avi", "the old movie");
-    FailingCamera camera;
+    TestCamera camera({.frames = 30});  // a second, then no more
     const auto outcome = RecordFrom(camera, 3, true);
     EXPECT_EQ(outcome.error, videocap::SequenceError::CameraLost);
     EXPECT_EQ(outcome.sentence,
@@ -456,24 +488,6 @@ TEST_F(SequenceTest, CameraLostMidwayKeepsWhatWasRecorded) {
     ExpectMovie(drive_.Path("MyVideo.avi"), seconds, 30.0, 44100);
     EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
 }
-
-// Says 30 frames a second and sends 15, as a webcam in dim light does.
-class HalfRateCamera : public videocap::TestPatternDriver {
-protected:
-    std::vector<gst::Element> MakeSource(const videocap::VideoMode& mode) override {
-        auto chain = TestPatternDriver::MakeSource(mode);
-        gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(chain.front().get(), "src"));
-        gst_pad_add_probe(
-            pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
-            [](GstPad*, GstPadProbeInfo*, gpointer self) {
-                auto* camera = static_cast<HalfRateCamera*>(self);
-                return camera->sent_++ % 2 ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
-            },
-            this, nullptr);
-        return chain;
-    }
-    std::atomic<int> sent_ = 0;
-};
 
 // The md5 of each picture in the movie, in order.
 QList<QByteArray> FrameSums(const QString& path) {
@@ -489,7 +503,10 @@ QList<QByteArray> FrameSums(const QString& path) {
 }
 
 TEST_F(SequenceTest, ACameraThatFallsBehindStillFillsTheTimeAsked) {
-    HalfRateCamera camera;
+    // Says 30 frames a second and sends 15, as a webcam in dim light does.
+    TestCamera camera({.onFrame = [](int n, GstPadProbeInfo*) {
+        return n % 2 ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
+    }});
     const auto outcome = RecordFrom(camera, 2, true);
     ASSERT_TRUE(outcome) << outcome.sentence;
     ExpectMovie(drive_.Path("MyVideo.avi"), 2.0, 30.0, 44100);
@@ -502,93 +519,57 @@ TEST_F(SequenceTest, ACameraThatFallsBehindStillFillsTheTimeAsked) {
     EXPECT_NEAR(repeats, 30, 2);
 }
 
+// Every third JPEG frame spoilt: random bytes, cut short, or empty.
+GstPadProbeReturn SpoilEveryThird(int n, GstPadProbeInfo* info) {
+    if (n % 3 != 2) {
+        return GST_PAD_PROBE_OK;
+    }
+    const gst::Buffer good = gst::Buffer::Adopt(GST_PAD_PROBE_INFO_BUFFER(info));  // replaced
+    GstBuffer* bad = nullptr;
+    switch (n / 3 % 3) {
+        case 0: {
+            std::vector<guint8> noise(4000);
+            std::mt19937 random(n);
+            for (guint8& b : noise) {
+                b = guint8(random());
+            }
+            bad = gst_buffer_new_memdup(noise.data(), noise.size());
+            break;
+        }
+        case 1:
+            bad = gst_buffer_copy_region(good.get(), GST_BUFFER_COPY_ALL, 0,
+                                         gst_buffer_get_size(good.get()) / 2);
+            break;
+        default:
+            bad = gst_buffer_new();
+            gst_buffer_copy_into(bad, good.get(), GST_BUFFER_COPY_METADATA, 0, 0);
+            break;
+    }
+    GST_BUFFER_PTS(bad) = GST_BUFFER_PTS(good.get());
+    GST_BUFFER_DURATION(bad) = GST_BUFFER_DURATION(good.get());
+    GST_PAD_PROBE_INFO_DATA(info) = bad;
+    return GST_PAD_PROBE_OK;
+}
+
 // Frames that cannot go into a movie, and a camera that pauses: a slot
 // without a usable frame repeats the frame before, and the movie lasts what
 // was asked, a success.
-class FaultyCamera : public videocap::TestPatternDriver {
-public:
-    enum class Fault { Stalls, SendsBadJpeg };
-    explicit FaultyCamera(Fault fault) : fault_(fault) {}
-
-    std::vector<videocap::PixelFormat> Formats() override {
-        if (fault_ == Fault::Stalls) {
-            return TestPatternDriver::Formats();
-        }
-        return {{videocap::Fourcc('M', 'J', 'P', 'G'), "Motion-JPEG", {{320, 240, {{30, 1}}}}}};
-    }
-
-protected:
-    std::vector<const char*> SourceFactories() const override {
-        auto f = TestPatternDriver::SourceFactories();
-        f.push_back("jpegenc");
-        return f;
-    }
-    std::vector<gst::Element> MakeSource(const videocap::VideoMode& mode) override {
-        auto chain = TestPatternDriver::MakeSource(mode);
-        if (fault_ == Fault::SendsBadJpeg) {
-            chain.push_back(gst::Make("jpegenc"));
-        }
-        gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(chain.back().get(), "src"));
-        gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_BUFFER, &FaultyCamera::Spoil, this,
-                          nullptr);
-        return chain;
-    }
-
-private:
-    static GstPadProbeReturn Spoil(GstPad*, GstPadProbeInfo* info, gpointer self) {
-        auto* camera = static_cast<FaultyCamera*>(self);
-        const int n = camera->sent_++;
-        if (camera->fault_ == Fault::Stalls) {
-            // Two and a half seconds without a frame, from the second on.
-            return n >= 30 && n < 105 ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
-        }
-        // Every third frame is spoilt: random bytes, cut short, or empty.
-        if (n % 3 != 2) {
-            return GST_PAD_PROBE_OK;
-        }
-        GstBuffer* good = GST_PAD_PROBE_INFO_BUFFER(info);
-        GstBuffer* bad = nullptr;
-        switch (n / 3 % 3) {
-            case 0: {
-                std::vector<guint8> noise(4000);
-                std::mt19937 random(n);
-                for (guint8& b : noise) {
-                    b = guint8(random());
-                }
-                bad = gst_buffer_new_memdup(noise.data(), noise.size());
-                break;
-            }
-            case 1:
-                bad = gst_buffer_copy_region(good, GST_BUFFER_COPY_ALL, 0,
-                                             gst_buffer_get_size(good) / 2);
-                break;
-            default:
-                bad = gst_buffer_new();
-                gst_buffer_copy_into(bad, good, GST_BUFFER_COPY_METADATA, 0, 0);
-                break;
-        }
-        GST_BUFFER_PTS(bad) = GST_BUFFER_PTS(good);
-        GST_BUFFER_DURATION(bad) = GST_BUFFER_DURATION(good);
-        gst_buffer_unref(good);
-        GST_PAD_PROBE_INFO_DATA(info) = bad;
-        return GST_PAD_PROBE_OK;
-    }
-
-    const Fault fault_;
-    std::atomic<int> sent_ = 0;
-};
-
 TEST_F(SequenceTest, StallsAndBadFramesAreFilledWithTheFrameBefore) {
     const struct {
         const char* name;
-        FaultyCamera::Fault fault;
+        TestCamera::Options camera;
     } rows[] = {
-        {"a camera that sends nothing for two and a half seconds", FaultyCamera::Fault::Stalls},
-        {"a third of the JPEG frames spoilt", FaultyCamera::Fault::SendsBadJpeg},
+        {"a camera that sends nothing for two and a half seconds, from the second on",
+         {.onFrame =
+              [](int n, GstPadProbeInfo*) {
+                  return n >= 30 && n < 105 ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
+              }}},
+        {"a third of the JPEG frames spoilt",
+         {.jpegWidth = 320, .jpegHeight = 240, .onFrame = &SpoilEveryThird}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        FaultyCamera camera(row.fault);
+        TestCamera camera(row.camera);
         const auto outcome = RecordFrom(camera, 4, true);
         ASSERT_TRUE(outcome) << outcome.sentence;
         ExpectMovie(drive_.Path("MyVideo.avi"), 4.0, 30.0, 44100);
@@ -620,22 +601,21 @@ private:
     bool open_ = false;
 };
 
-class FailingMicrophoneCamera : public videocap::TestPatternDriver {
-public:
-    enum class Fault { Ends, Hangs };
-    FailingMicrophoneCamera(Fault fault, std::shared_ptr<MicrophoneGate> gate)
-        : fault_(fault), gate_(std::move(gate)) {}
+enum class MicrophoneFault { Ends, Hangs };
 
-    gst::Element MakeAudioSource() const override {
+// A tone that ends after a second, or whose thread the gate holds from then
+// on; the gate outlives the microphone's pipeline.
+std::function<gst::Element()> FailingMicrophone(MicrophoneFault fault,
+                                                std::shared_ptr<MicrophoneGate> gate) {
+    return [fault, gate = std::move(gate)] {
         gst::Element source = gst::Make("audiotestsrc");
         g_object_set(source.get(), "is-live", TRUE, "samplesperbuffer", 441, nullptr);
-        if (fault_ == Fault::Ends) {
+        if (fault == MicrophoneFault::Ends) {
             g_object_set(source.get(), "num-buffers", 100, nullptr);  // a second
             return source;
         }
         gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(source.get(), "src"));
-        // Held by the test's gate, which outlives the microphone's pipeline.
-        auto* state = new std::pair<std::shared_ptr<MicrophoneGate>, int>(gate_, 0);
+        auto* state = new std::pair<std::shared_ptr<MicrophoneGate>, int>(gate, 0);
         gst_pad_add_probe(
             pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
             [](GstPad*, GstPadProbeInfo*, gpointer data) {
@@ -650,21 +630,16 @@ public:
                 delete static_cast<std::pair<std::shared_ptr<MicrophoneGate>, int>*>(data);
             });
         return source;
-    }
-
-private:
-    const Fault fault_;
-    std::shared_ptr<MicrophoneGate> gate_;
-};
+    };
+}
 
 TEST_F(SequenceTest, AMicrophoneLostMidwayKeepsTheMovieOfWhatWasRecorded) {
     const std::string where = drive_.Path("MyVideo.avi").toStdString();
-    for (const auto fault :
-         {FailingMicrophoneCamera::Fault::Ends, FailingMicrophoneCamera::Fault::Hangs}) {
-        SCOPED_TRACE(fault == FailingMicrophoneCamera::Fault::Ends ? "ends" : "hangs");
+    for (const auto fault : {MicrophoneFault::Ends, MicrophoneFault::Hangs}) {
+        SCOPED_TRACE(fault == MicrophoneFault::Ends ? "ends" : "hangs");
         drive_.Write("MyVideo.avi", "the old movie");
         auto gate = std::make_shared<MicrophoneGate>();
-        FailingMicrophoneCamera camera(fault, gate);
+        TestCamera camera({.microphone = FailingMicrophone(fault, gate)});
         const auto outcome = RecordFrom(camera, 6, true);
         gate->Open();
         EXPECT_EQ(outcome.error, videocap::SequenceError::MicrophoneLost);
@@ -749,8 +724,9 @@ TEST_F(SequenceTest, ASoundServerThatFreezesOrDiesMidwayKeepsTheMovie) {
         SCOPED_TRACE(strsignal(signal));
         vtest::PulseServer server;
         ASSERT_TRUE(server.Start()) << server.Error();
-        PulseCamera camera("unix:" + (server.Directory() / "native").string(),
-                           server.Sink() + ".monitor");
+        TestCamera camera(
+            {.microphone = PulseMicrophone("unix:" + (server.Directory() / "native").string(),
+                                           server.Sink() + ".monitor")});
         // Once the movie has more than a second, the server goes.
         const QString folder = QFileInfo(drive_.Path("MyVideo.avi")).absolutePath();
         bool signalled = false;
@@ -790,7 +766,7 @@ TEST_F(SequenceTest, AHungSoundServerNeverHoldsTheWindow) {
     TempFolder dir;
     vtest::SilentServer server(dir / "native");
     ASSERT_TRUE(server.Listening());
-    PulseCamera camera("unix:" + (dir / "native"));
+    TestCamera camera({.microphone = PulseMicrophone("unix:" + (dir / "native"))});
     drive_.Write("MyVideo.avi", "the old movie");
     int ticks = 0;
     QTimer ticker;

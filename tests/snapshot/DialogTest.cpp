@@ -9,6 +9,7 @@
 #include "platform/files/Paths.h"
 #include "res/resource.h"
 #include "snapshot/SaveDlg.h"
+#include "tests/common/SlowFlush.h"
 
 using namespace platform;
 
@@ -169,6 +170,27 @@ TEST_F(SaveDialog, AFailedSaveSaysWhyAndTheSnapshotStaysSaveable) {
     EXPECT_EQ(Press(IDC_YES), "");
     EXPECT_FALSE(dlg.m_bMayOpen);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"pic.bmp"});
+}
+
+// YES holds the program until the file is written, as before; the windows
+// paint meanwhile, however long the disk takes to flush it.
+TEST_F(SaveDialog, TheWindowsPaintWhileTheFileIsFlushed) {
+    main.ShowWindow(true);
+    Save();
+    dlg.SetDlgItemText(IDC_NAME, "quick");
+    ASSERT_EQ(Press(IDC_YES), "");
+    Freeze(TestPicture(24, 40, 30));
+    Save();
+    dlg.SetDlgItemText(IDC_NAME, "slow");
+    {
+        FlushWaitsForAPaint disk(main.Widget());
+        dlg.SendDlgItemMessage(IDC_YES, BM_CLICK, 0, 0);
+        EXPECT_EQ(disk.FlushesWithoutAPaint(), 0) << "the window froze during the flush";
+        EXPECT_GT(disk.Flushes(), 0);
+        EXPECT_EQ(ReadFile(folder / "slow.bmp"), ReadFile(folder / "quick.bmp"))
+            << "the file is whole when YES returns";
+    }
+    EXPECT_FALSE(dlg.m_bMayOpen);
 }
 
 }  // namespace

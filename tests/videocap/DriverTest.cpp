@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <random>
 
 #include "Helpers.h"
@@ -399,6 +402,93 @@ TEST(Driver, CountsConnectionsAndStopsWithTheLast) {
     EXPECT_FALSE(camera.Grab()) << "a stopped driver still hands out frames";
     camera.Disconnect();  // one too many changes nothing
     EXPECT_EQ(camera.Connections(), 0);
+}
+
+// A branch's sink that takes its first frame and then hangs, as a writer
+// stuck on its disk would, until let go.
+class StuckSink {
+public:
+    GstAppSinkCallbacks Callbacks() {
+        GstAppSinkCallbacks callbacks{};
+        callbacks.new_sample = [](GstAppSink* sink, gpointer self) {
+            auto* s = static_cast<StuckSink*>(self);
+            gst::Sample sample = gst::Sample::Adopt(gst_app_sink_pull_sample(sink));
+            std::unique_lock lock(s->m_);
+            ++s->taken_;
+            s->cv_.wait(lock, [s] { return s->free_; });
+            return GST_FLOW_OK;
+        };
+        return callbacks;
+    }
+    int Taken() {
+        std::lock_guard lock(m_);
+        return taken_;
+    }
+    void LetGo() {
+        std::lock_guard lock(m_);
+        free_ = true;
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    int taken_ = 0;
+    bool free_ = false;
+};
+
+// A branch whose sink hangs holds none of the stream up past what its queue
+// takes: the live picture goes on, another branch attaches and gets frames,
+// and the frames the stuck one left out are counted.
+TEST(Driver, ABranchWhoseSinkHangsHoldsUpNeitherThePictureNorOtherBranches) {
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<Driver>()> make;
+    } rows[] = {
+        {"camera's own JPEG frames", [] { return std::make_unique<JpegCamera>(); }},
+        {"converted raw frames", [] { return std::make_unique<TestPatternDriver>(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<Driver> camera = row.make();
+        ASSERT_TRUE(camera->Connect());
+        ASSERT_TRUE(GrabSoon(*camera));
+        StuckSink stuck;
+        GstAppSinkCallbacks callbacks = stuck.Callbacks();
+        std::unique_ptr<Branch> branch = camera->AttachBranch(callbacks, &stuck, GST_SECOND / 5);
+        ASSERT_TRUE(branch);
+        struct LetGo {
+            StuckSink& sink;
+            ~LetGo() { sink.LetGo(); }  // before the branch goes, however the test ends
+        } letGo{stuck};
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stuck.Taken() == 1; }, 10000));
+
+        // Well past what the stuck branch's queue holds (a fifth of a second).
+        const std::int64_t before = camera->Counts().delivered;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                camera->Grab();  // the picture takes frames, as the window does
+                return camera->Counts().delivered > before + 30;
+            },
+            20000))
+            << "the live picture stopped behind the stuck branch";
+        EXPECT_GT(branch->Dropped(), 0);
+
+        std::atomic<int> frames = 0;
+        GstAppSinkCallbacks counting{};
+        counting.new_sample = [](GstAppSink* sink, gpointer n) {
+            gst::Sample sample = gst::Sample::Adopt(gst_app_sink_pull_sample(sink));
+            ++*static_cast<std::atomic<int>*>(n);
+            return GST_FLOW_OK;
+        };
+        const std::unique_ptr<Branch> other = camera->AttachBranch(counting, &frames, GST_SECOND);
+        ASSERT_TRUE(other);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames > 5; }, 10000));
+        EXPECT_EQ(stuck.Taken(), 1);
+        stuck.LetGo();
+        branch.reset();
+        camera->Disconnect();
+    }
 }
 
 // A fed camera whose stream has a stall bound, as one through PipeWire has,

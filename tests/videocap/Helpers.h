@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/graphics/Gdi.h"
 #include "platform/toolkit/Clipboard.h"
@@ -64,6 +65,27 @@ inline Hwnd MakeCaptureWindow(Window& parent, int id = 1) {
 inline LRESULT Send(Hwnd h, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessage(h, message, wParam, lParam);
 }
+
+// What a capture window's error callback said last: the id (0 clears the last
+// error) and the sentence; -1 and nothing before it says anything. It must
+// outlive the windows that tell it.
+struct CaptureError {
+    int id = -1;
+    std::string text;
+
+    // Makes `cap` tell this one from now on, what it was told before forgotten.
+    void Listen(Hwnd cap) {
+        id = -1;
+        text.clear();
+        Send(cap, WM_CAP_SET_CALLBACK_ERRORA, WPARAM(this), LPARAM(CapErrorCallback(&Told)));
+    }
+    static LRESULT Told(Hwnd, int id, const char* text, void* self) {
+        auto* error = static_cast<CaptureError*>(self);
+        error->id = id;
+        error->text = text ? text : "";
+        return 1;
+    }
+};
 
 // Grabs until a frame has come, letting the event loop run between tries;
 // a stream may take a while to deliver its first frame.

@@ -268,14 +268,6 @@ TEST_F(Vivid, SourceDialogSetsTheDevicesControls) {
     Send(cap, WM_CAP_DRIVER_DISCONNECT);
 }
 
-std::string g_captureError;
-LRESULT KeepCaptureError(Hwnd, int id, const char* text) {
-    if (id != 0 && text) {
-        g_captureError = text;
-    }
-    return 1;
-}
-
 TEST_F(Vivid, BusyOrNotCaptureFailsSilently) {
     // Another program streams from the camera.
     QProcess other;
@@ -294,11 +286,11 @@ TEST_F(Vivid, BusyOrNotCaptureFailsSilently) {
     EXPECT_FALSE(DriverAt(0)->Streaming());
     EXPECT_EQ(OpenDescriptors(), before);
     // A recording says why it cannot be made.
-    g_captureError.clear();
-    Send(cap, WM_CAP_SET_CALLBACK_ERRORA, 0, LPARAM(CapErrorCallback(&KeepCaptureError)));
+    CaptureError error;
+    error.Listen(cap);
     Send(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM("/tmp/MyVideo.avi"));
     EXPECT_EQ(Send(cap, WM_CAP_SEQUENCE), 0);
-    EXPECT_EQ(g_captureError,
+    EXPECT_EQ(error.text,
               "Could not record /tmp/MyVideo.avi: the camera is in use by another program.");
     Send(cap, WM_CAP_SET_CALLBACK_ERRORA, 0, 0);
     other.kill();

@@ -7,20 +7,28 @@
 #include <cmath>
 
 #include "Dialogs.h"
+#include "platform/language/Translate.h"
 #include "platform/videocap/stream/Driver.h"
 
 namespace platform::videocap {
 
 namespace {
 
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
 QString RateText(const FrameRate& r) {
     if (r.num <= 0) {
-        return QObject::tr("the camera's own rate");
+        return Text(Tr("platform::videocap::FormatDialog", "the camera's own rate"));
     }
     const double fps = r.Fps();
     const bool whole = std::abs(fps - std::round(fps)) < 1e-6;
-    return QObject::tr("%1 frames a second")
-        .arg(whole ? QString::number(int(std::round(fps))) : QString::number(fps, 'f', 2));
+    const QString number =
+        whole ? QString::number(int(std::round(fps))) : QString::number(fps, 'f', 2);
+    //: %1 is a number, such as 30 or 29.97.
+    return Text(
+        Fill(Tr("platform::videocap::FormatDialog", "%1 frames a second"), {number.toStdString()}));
 }
 
 class FormatDialog : public QDialog {
@@ -28,7 +36,9 @@ public:
     FormatDialog(Driver& driver, QWidget* parent)
         : QDialog(parent), driver_(driver), formats_(driver.Formats()) {
         setObjectName("videoFormatDialog");
-        setWindowTitle(tr("Video Format - %1").arg(QString::fromStdString(driver.Name())));
+        //: %1 is the camera's name.
+        setWindowTitle(Text(
+            Fill(Tr("platform::videocap::FormatDialog", "Video Format - %1"), {driver.Name()})));
         auto* layout = new QVBoxLayout(this);
         auto* form = new QFormLayout;
         format_ = new QComboBox;
@@ -39,10 +49,11 @@ public:
         rate_->setObjectName("rate");
         depth_ = new QComboBox;
         depth_->setObjectName("depth");
-        form->addRow(tr("Camera &format:"), format_);
-        form->addRow(tr("Frame &size:"), size_);
-        form->addRow(tr("Frame &rate:"), rate_);
-        form->addRow(tr("&Pixel depth of copied frames:"), depth_);
+        form->addRow(Text(Tr("platform::videocap::FormatDialog", "Camera &format:")), format_);
+        form->addRow(Text(Tr("platform::videocap::FormatDialog", "Frame &size:")), size_);
+        form->addRow(Text(Tr("platform::videocap::FormatDialog", "Frame &rate:")), rate_);
+        form->addRow(Text(Tr("platform::videocap::FormatDialog", "&Pixel depth of copied frames:")),
+                     depth_);
         layout->addLayout(form);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -56,13 +67,14 @@ public:
                                        QString::fromStdString(FourccText(f.fourcc)).trimmed()),
                 int(i));
         }
-        const std::pair<int, const char*> depths[] = {{32, "32 bits, true colour"},
-                                                      {24, "24 bits, true colour"},
-                                                      {16, "16 bits, high colour"},
-                                                      {8, "8 bits, grey"},
-                                                      {1, "1 bit, black and white"}};
+        const std::pair<int, const char*> depths[] = {
+            {32, TRANSLATE_NOOP("platform::videocap::FormatDialog", "32 bits, true colour")},
+            {24, TRANSLATE_NOOP("platform::videocap::FormatDialog", "24 bits, true colour")},
+            {16, TRANSLATE_NOOP("platform::videocap::FormatDialog", "16 bits, high colour")},
+            {8, TRANSLATE_NOOP("platform::videocap::FormatDialog", "8 bits, grey")},
+            {1, TRANSLATE_NOOP("platform::videocap::FormatDialog", "1 bit, black and white")}};
         for (auto [bits, text] : depths) {
-            depth_->addItem(tr(text), bits);
+            depth_->addItem(Text(Tr("platform::videocap::FormatDialog", text)), bits);
         }
         depth_->setCurrentIndex(depth_->findData(driver.CopyDepth()));
 

@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 
+#include "ControlNames.h"
 #include "Dialogs.h"
+#include "platform/language/Translate.h"
 #include "platform/toolkit/Application.h"
 #include "platform/videocap/Cameras.h"
 #include "platform/videocap/stream/Driver.h"
@@ -34,8 +36,9 @@ public:
         auto* top = new QFormLayout;
         cameras_ = new QComboBox;
         cameras_->setObjectName("camera");
-        cameras_->setPlaceholderText(tr("None: choose one"));
-        top->addRow(tr("&Camera:"), cameras_);
+        cameras_->setPlaceholderText(
+            Text(Tr("platform::videocap::SourceDialog", "None: choose one")));
+        top->addRow(Text(Tr("platform::videocap::SourceDialog", "&Camera:")), cameras_);
         layout->addLayout(top);
         connect(cameras_, &QComboBox::activated, this, [this](int index) {
             const std::string key = cameras_->itemData(index).toString().toStdString();
@@ -57,7 +60,7 @@ public:
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Reset);
         reset_ = buttons->button(QDialogButtonBox::Reset);
-        reset_->setText(tr("&Reset to defaults"));
+        reset_->setText(Text(Tr("platform::videocap::SourceDialog", "&Reset to defaults")));
         reset_->setObjectName("reset");
         buttons->button(QDialogButtonBox::Close)->setObjectName("close");
         connect(reset_, &QPushButton::clicked, this, [this] {
@@ -85,8 +88,12 @@ private:
         }
         if (!found && driver_) {
             // Pulled out: it stays driver 0 until another is chosen.
-            cameras_->insertItem(0, tr("%1 (not connected)").arg(Text(driver_->Name())),
-                                 Text(chosen));
+            //: %1 is the camera's name.
+            cameras_->insertItem(
+                0,
+                Text(Fill(Tr("platform::videocap::SourceDialog", "%1 (not connected)"),
+                          {driver_->Name()})),
+                Text(chosen));
         }
         cameras_->setCurrentIndex(driver_ ? cameras_->findData(Text(chosen)) : -1);
     }
@@ -110,18 +117,24 @@ private:
     // The settings of the camera now behind driver 0.
     void ShowControls() {
         rows_.clear();
-        setWindowTitle(driver_ ? tr("Video Source - %1").arg(Text(driver_->Name()))
-                               : tr("Video Source"));
+        //: %1 is the camera's name.
+        setWindowTitle(driver_
+                           ? Text(Fill(Tr("platform::videocap::SourceDialog", "Video Source - %1"),
+                                       {driver_->Name()}))
+                           : Text(Tr("platform::videocap::SourceDialog", "Video Source")));
         auto* page = new QWidget;
         auto* form = new QFormLayout(page);
         const std::vector<Control> controls =
             driver_ ? driver_->Controls() : std::vector<Control>();
         if (!driver_) {
-            form->addRow(new QLabel(tr("No camera is connected.")));
+            form->addRow(new QLabel(
+                Text(Tr("platform::videocap::SourceDialog", "No camera is connected."))));
         } else if (controls.empty() && driver_->SettingsByDesktop()) {
-            form->addRow(new QLabel(tr("This camera's settings are made by the desktop.")));
+            form->addRow(new QLabel(Text(Tr("platform::videocap::SourceDialog",
+                                            "This camera's settings are made by the desktop."))));
         } else if (controls.empty()) {
-            form->addRow(new QLabel(tr("This camera has no settings to change.")));
+            form->addRow(new QLabel(Text(
+                Tr("platform::videocap::SourceDialog", "This camera has no settings to change."))));
         }
         for (const Control& c : controls) {
             AddRow(form, c);
@@ -150,7 +163,7 @@ private:
     // A check box and a button carry their own name; the others are labelled.
     void AddRow(QFormLayout* form, const Control& c) {
         Row row{c};
-        const QString name = Text(c.name);
+        const QString name = Text(ShownName(c));
         switch (c.kind) {
             case Control::Kind::Integer:
                 form->addRow(name, NumberEditor(c, &row));
@@ -197,7 +210,7 @@ private:
     }
 
     QCheckBox* SwitchEditor(const Control& c) {
-        auto* check = new QCheckBox(Text(c.name));
+        auto* check = new QCheckBox(Text(ShownName(c)));
         check->setObjectName(Text(c.name));
         connect(check, &QCheckBox::toggled, this,
                 [this, id = c.id](bool on) { Change(id, on ? 1 : 0); });
@@ -208,7 +221,7 @@ private:
         auto* combo = new QComboBox;
         combo->setObjectName(Text(c.name));
         for (const auto& [v, text] : c.items) {
-            combo->addItem(Text(text), v);
+            combo->addItem(Text(ShownItem(c, v, text)), v);
         }
         connect(combo, &QComboBox::activated, this, [this, id = c.id, combo](int index) {
             Change(id, combo->itemData(index).toInt());
@@ -217,7 +230,7 @@ private:
     }
 
     QPushButton* ActionButton(const Control& c) {
-        auto* button = new QPushButton(Text(c.name));
+        auto* button = new QPushButton(Text(ShownName(c)));
         button->setObjectName(Text(c.name));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, id = c.id] { Change(id, 1); });

@@ -10,8 +10,17 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/language/Translate.h"
 
 namespace platform::videocap {
+
+namespace {
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+}  // namespace
 
 int QtKeyOfVirtualKey(std::uint32_t vk) {
     if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) {
@@ -39,7 +48,7 @@ int QtKeyOfVirtualKey(std::uint32_t vk) {
 ProgressWindow::ProgressWindow(QWidget* owner, std::uint32_t abortKey)
     : QWidget(owner ? owner->window() : nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Recording"));
+    setWindowTitle(Text(Tr("platform::videocap::Progress", "Recording")));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);  // owned by this window, as are the widgets below
@@ -51,11 +60,18 @@ ProgressWindow::ProgressWindow(QWidget* owner, std::uint32_t abortKey)
     if (const int key = QtKeyOfVirtualKey(abortKey)) {
         const QString name =
             key == Qt::Key_Escape ? QStringLiteral("Esc") : QKeySequence(key).toString();
-        layout->addWidget(new QLabel(QStringLiteral("Press %1 to stop").arg(name), this));
+        //: %1 is the key, such as Esc.
+        layout->addWidget(
+            new QLabel(Text(Fill(Tr("platform::videocap::Progress", "Press %1 to stop"),
+                                 {name.toStdString()})),
+                       this));
     }
-    SetProgress(0, 0);
+    // As wide as its line can get, however long the recording and whatever
+    // the language: the longest numbers a recording is likely to reach.
+    SetProgress(888, 888);
     const QSize size = layout->sizeHint();
     setFixedSize(std::max(260, size.width()), size.height());
+    SetProgress(0, 0);
     if (QWidget* top = parentWidget()) {
         move(top->frameGeometry().center() - rect().center());
     }
@@ -64,13 +80,14 @@ ProgressWindow::ProgressWindow(QWidget* owner, std::uint32_t abortKey)
 void ProgressWindow::SetProgress(double elapsedSeconds, int totalSeconds) {
     const int elapsed = int(std::floor(std::max(0.0, elapsedSeconds)));
     if (totalSeconds > 0) {
-        text_->setText(QStringLiteral("Recording\u2026 %1 of %2 seconds")
-                           .arg(std::min(elapsed, totalSeconds))
-                           .arg(totalSeconds));
+        text_->setText(Text(
+            Fill(Tr("platform::videocap::Progress", "Recording\u2026 %1 of %2 seconds"),
+                 {std::to_string(std::min(elapsed, totalSeconds)), std::to_string(totalSeconds)})));
         bar_->setRange(0, 1000);
         bar_->setValue(int(std::clamp(elapsedSeconds / totalSeconds, 0.0, 1.0) * 1000));
     } else {
-        text_->setText(QStringLiteral("Recording\u2026 %1 seconds").arg(elapsed));
+        text_->setText(Text(Fill(Tr("platform::videocap::Progress", "Recording\u2026 %1 seconds"),
+                                 {std::to_string(elapsed)})));
         bar_->setRange(0, 0);  // no end to show
     }
 }

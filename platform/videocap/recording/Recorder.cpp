@@ -13,6 +13,7 @@
 #include "Progress.h"
 #include "platform/files/FileError.h"
 #include "platform/files/Paths.h"
+#include "platform/language/Translate.h"
 #include "platform/videocap/Log.h"
 #include "platform/videocap/stream/Driver.h"
 
@@ -91,10 +92,10 @@ std::string Plain(const std::string& where, const std::string& reason) {
     return FailureSentence("record", where, reason);
 }
 
-const char* NoCamera(const Driver* driver) {
+std::string NoCamera(const Driver* driver) {
     return driver && driver->LastProblem() == Driver::Problem::Busy
-               ? "the camera is in use by another program"
-               : "the camera is not connected";
+               ? Tr("platform::videocap::Recorder", "the camera is in use by another program")
+               : Tr("platform::videocap::Recorder", "the camera is not connected");
 }
 
 Recorder::Recorder(Driver& driver, const CAPTUREPARMS& parms, SafeFile& file, QWidget* owner,
@@ -113,7 +114,9 @@ Recorder::Recorder(Driver& driver, const CAPTUREPARMS& parms, SafeFile& file, QW
 
 std::optional<Failure> Recorder::Run(SequenceOutcome& outcome) {
     if (limit_ == GST_CLOCK_TIME_NONE && !QtKeyOfVirtualKey(parms_.dwAbortKey)) {
-        return Failure{SequenceError::Failed, Plain(file_.Where(), "it would have no end")};
+        return Failure{
+            SequenceError::Failed,
+            Plain(file_.Where(), Tr("platform::videocap::Recorder", "it would have no end"))};
     }
     std::optional<Failure> failure = Prepare();
     if (!failure) {
@@ -122,7 +125,9 @@ std::optional<Failure> Recorder::Run(SequenceOutcome& outcome) {
     const LiveCut::State state = cut_->Now();
     outcome.frames = state.frames;
     outcome.samples = state.samples;
-    outcome.dropped = dropped_;
+    // Left out by the writer, or by the branch while it fell behind: their
+    // slots repeat the frame before.
+    outcome.dropped = dropped_ + (branch_ ? branch_->Dropped() : 0);
     TearDown();
     return failure;
 }
@@ -137,7 +142,9 @@ std::optional<Failure> Recorder::Attach() {
         }
     }
     if (gst_element_set_state(writer_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-        return Failure{SequenceError::Failed, Plain(file_.Where(), "the recorder did not start")};
+        return Failure{
+            SequenceError::Failed,
+            Plain(file_.Where(), Tr("platform::videocap::Recorder", "the recorder did not start"))};
     }
     return BranchOffCamera();
 }
@@ -162,7 +169,9 @@ std::optional<Failure> Recorder::WaitForCamera() {
 // The microphone keeps the camera's clock, so both share one time line. Its
 // server is given a while to answer; the window goes on meanwhile.
 std::optional<Failure> Recorder::StartMicrophone() {
-    const Failure none{SequenceError::NoMicrophone, Plain(file_.Where(), "there is no microphone")};
+    const Failure none{
+        SequenceError::NoMicrophone,
+        Plain(file_.Where(), Tr("platform::videocap::Recorder", "there is no microphone"))};
     if (!driver_.ShareTimeLine(microphone_->Pipeline())) {
         return Failure{SequenceError::NoCamera, Plain(file_.Where(), NoCamera(&driver_))};
     }
@@ -191,7 +200,8 @@ std::optional<Failure> Recorder::BranchOffCamera() {
     branch_ = driver_.AttachBranch(callbacks, this, GST_SECOND);
     if (!branch_) {
         return Failure{SequenceError::Failed,
-                       Plain(file_.Where(), "the camera's pictures could not be taken")};
+                       Plain(file_.Where(), Tr("platform::videocap::Recorder",
+                                               "the camera's pictures could not be taken"))};
     }
     return std::nullopt;
 }
@@ -245,9 +255,12 @@ std::optional<Failure> Recorder::Check(const LiveCut::State& state, Watch& watch
     const auto now = Wall::now();
     if (!state.started) {
         if (now > watch.startDeadline) {
-            const char* reason = sound_ && !state.soundStarted ? "there is no microphone"
-                                 : state.unusable > 0 ? "the camera stopped during the recording"
-                                                      : "the camera sends no pictures";
+            const std::string reason =
+                sound_ && !state.soundStarted
+                    ? Tr("platform::videocap::Recorder", "there is no microphone")
+                : state.unusable > 0
+                    ? Tr("platform::videocap::Recorder", "the camera stopped during the recording")
+                    : Tr("platform::videocap::Recorder", "the camera sends no pictures");
             return Failure{sound_ && !state.soundStarted ? SequenceError::NoMicrophone
                                                          : SequenceError::CameraLost,
                            Plain(file_.Where(), reason)};
@@ -261,7 +274,8 @@ std::optional<Failure> Recorder::Check(const LiveCut::State& state, Watch& watch
             watch.progressAt = now;
         } else if (now - watch.progressAt > kFinishWait) {
             return Failure{SequenceError::Failed,
-                           Plain(file_.Where(), "the file was not finished")};
+                           Plain(file_.Where(),
+                                 Tr("platform::videocap::Recorder", "the file was not finished"))};
         }
     }
     return std::nullopt;
@@ -285,7 +299,9 @@ std::optional<Failure> Recorder::CheckMicrophone(const LiveCut::State& state, Wa
         return std::nullopt;
     }
     if (!state.started) {
-        return Failure{SequenceError::NoMicrophone, Plain(file_.Where(), "there is no microphone")};
+        return Failure{
+            SequenceError::NoMicrophone,
+            Plain(file_.Where(), Tr("platform::videocap::Recorder", "there is no microphone"))};
     }
     // Its server died or hangs: the movie ends here, its sound silent from
     // where the microphone stopped; the microphone goes without our waiting.
@@ -295,7 +311,9 @@ std::optional<Failure> Recorder::CheckMicrophone(const LiveCut::State& state, Wa
     if (!watch.lost) {
         watch.lost =
             Failure{SequenceError::MicrophoneLost,
-                    Plain(file_.Where(), "the microphone stopped during the recording"), true};
+                    Plain(file_.Where(), Tr("platform::videocap::Recorder",
+                                            "the microphone stopped during the recording")),
+                    true};
     }
     return std::nullopt;
 }
@@ -303,7 +321,9 @@ std::optional<Failure> Recorder::CheckMicrophone(const LiveCut::State& state, Wa
 std::optional<Failure> Recorder::CheckCamera(const LiveCut::State& state, Watch& watch) {
     const auto now = Wall::now();
     const Failure lost{SequenceError::CameraLost,
-                       Plain(file_.Where(), "the camera stopped during the recording"), true};
+                       Plain(file_.Where(), Tr("platform::videocap::Recorder",
+                                               "the camera stopped during the recording")),
+                       true};
     if (!branch_->Live()) {
         // Gone (pulled out, an error, the end of its stream).
         if (!state.started) {
@@ -391,7 +411,7 @@ std::optional<Failure> Recorder::FileFailure(GstMessage* message) {
         return Failure{SequenceError::CannotSave,
                        FailureSentence("save", file_.Where(), Reason(fileError))};
     }
-    std::string reason = text.empty() ? std::string("it failed") : text;
+    std::string reason = text.empty() ? Tr("platform::videocap::Recorder", "it failed") : text;
     while (!reason.empty() && reason.back() == '.') {
         reason.pop_back();
     }
@@ -400,8 +420,7 @@ std::optional<Failure> Recorder::FileFailure(GstMessage* message) {
 
 void Recorder::TearDown() {
     cut_->Close();
-    branch_.reset();  // out of the camera's stream, which goes on for the live picture
-    previous_.Reset();
+    branch_.reset();      // out of the camera's stream, which goes on for the live picture
     microphone_.reset();  // stopped on a thread of its own
     soundPath_.reset();
     Release(writer_);

@@ -37,7 +37,7 @@ struct Failure {
 // "Could not record <where>: <reason>."
 std::string Plain(const std::string& where, const std::string& reason);
 // Why there is no camera to record from, as far as `driver` knows.
-const char* NoCamera(const Driver* driver);
+std::string NoCamera(const Driver* driver);
 
 // What the microphone's streaming thread uses. Shared with it: a microphone
 // whose server hangs may call back after the recording is over.
@@ -110,8 +110,8 @@ private:
     void SetCaps(GstCaps* caps, GstClockTime period);
     // Gives the writer a frame for the movie's slot `slot`; it repeats the
     // frame before into the slots before that it was not given. A frame the
-    // writer has no room for is left out, unless `always`.
-    void Push(GstBuffer* buffer, std::int64_t slot, bool always);
+    // writer has no room for is left out, counted.
+    void Push(GstBuffer* buffer, std::int64_t slot);
     // Ends the picture after `count` slots.
     void EndWith(std::int64_t count);
     // The writer's side: each encoded frame into its slot, the slots it
@@ -144,14 +144,13 @@ private:
     // Touched by the video thread only, and by the loop once it has ended.
     bool capsSet_ = false;
     std::optional<JpegSize> movieSize_;
-    std::mutex videoOrder_;  // the cut's answer and its writes, in one go
-    gst::Buffer previous_;   // the frame written last, for slots the camera missed
+    std::mutex videoOrder_;                     // the cut's answer and its writes, in one go
     std::atomic<std::int64_t> finalSlots_ = 0;  // how many slots the movie has, once it ends
     // Touched by the writer's encoding thread only.
     bool slotsCapsSet_ = false;
-    std::int64_t nextSlot_ = 0;  // the first slot not written yet
-    gst::Buffer written_;        // the encoded frame written last
-    std::atomic<std::int64_t> dropped_ = 0;
+    std::int64_t nextSlot_ = 0;              // the first slot not written yet
+    gst::Buffer written_;                    // the encoded frame written last
+    std::atomic<std::int64_t> dropped_ = 0;  // frames the writer had no room for
     std::atomic<std::uint64_t> maxQueued_ = 60;
 };
 

@@ -3,6 +3,7 @@
 #include <gst/app/gstappsink.h>
 
 #include "Recorder.h"
+#include "platform/language/Translate.h"
 #include "platform/videocap/stream/Driver.h"
 
 namespace platform::videocap {
@@ -39,7 +40,10 @@ std::optional<Failure> Recorder::CheckFactories() const {
         names += (names.empty() ? "" : ", ") + n;
     }
     return Failure{SequenceError::MissingElements,
-                   Plain(file_.Where(), "GStreamer elements are missing (" + names + ")")};
+                   //: %1 names the missing GStreamer elements, such as "avimux, wavenc".
+                   Plain(file_.Where(), Fill(Tr("platform::videocap::Recorder",
+                                                "GStreamer elements are missing (%1)"),
+                                             {names}))};
 }
 
 std::vector<gst::Element> Recorder::VideoChain() {
@@ -94,8 +98,9 @@ std::optional<Failure> Recorder::BuildWriter() {
     }
     for (const gst::Element& e : all) {
         if (!e) {
-            return Failure{SequenceError::MissingElements,
-                           Plain(where, "the recorder is incomplete")};
+            return Failure{
+                SequenceError::MissingElements,
+                Plain(where, Tr("platform::videocap::Recorder", "the recorder is incomplete"))};
         }
         gst_bin_add(GST_BIN(writer_.get()), e.get());
     }
@@ -120,7 +125,8 @@ std::optional<Failure> Recorder::BuildWriter() {
     g_object_set(out.get(), "fd", file_.Descriptor(), "sync", FALSE, "async", FALSE, nullptr);
     if (!linked) {
         return Failure{SequenceError::Failed,
-                       Plain(where, "the recorder could not be put together")};
+                       Plain(where, Tr("platform::videocap::Recorder",
+                                       "the recorder could not be put together"))};
     }
     return std::nullopt;
 }
@@ -130,7 +136,8 @@ std::optional<Failure> Recorder::BuildMicrophone() {
     const std::string where = file_.Where();
     gst::Element source = driver_.MakeAudioSource();
     if (!source) {
-        return Failure{SequenceError::NoMicrophone, Plain(where, "there is no microphone")};
+        return Failure{SequenceError::NoMicrophone,
+                       Plain(where, Tr("platform::videocap::Recorder", "there is no microphone"))};
     }
     gst::Element pipeline = gst::Sink(gst_pipeline_new("recording-microphone"));
     gst::Element convert = gst::Make("audioconvert");
@@ -139,8 +146,9 @@ std::optional<Failure> Recorder::BuildMicrophone() {
     gst::Element sink = gst::Make("appsink");
     for (const gst::Element* e : {&source, &convert, &resample, &format, &sink}) {
         if (!*e) {
-            return Failure{SequenceError::MissingElements,
-                           Plain(where, "the recorder is incomplete")};
+            return Failure{
+                SequenceError::MissingElements,
+                Plain(where, Tr("platform::videocap::Recorder", "the recorder is incomplete"))};
         }
         gst_bin_add(GST_BIN(pipeline.get()), e->get());
     }
@@ -150,7 +158,8 @@ std::optional<Failure> Recorder::BuildMicrophone() {
                  nullptr);
     if (!gst_element_link_many(source.get(), convert.get(), resample.get(), format.get(),
                                sink.get(), nullptr)) {
-        return Failure{SequenceError::NoMicrophone, Plain(where, "there is no microphone")};
+        return Failure{SequenceError::NoMicrophone,
+                       Plain(where, Tr("platform::videocap::Recorder", "there is no microphone"))};
     }
     soundPath_ = std::make_shared<SoundPath>();
     soundPath_->cut = cut_;

@@ -102,8 +102,7 @@ GstFlowReturn Recorder::OnVideoSample(GstAppSink* sink, gpointer self) {
         r->SetCaps(caps, period);
     }
     if (f.keep) {
-        r->Push(buffer, f.slot + f.repeats, false);
-        r->previous_ = gst::Buffer::Ref(buffer);
+        r->Push(buffer, f.slot + f.repeats);
     }
     if (f.last) {
         r->EndWith(f.slot + f.repeats);
@@ -116,9 +115,9 @@ void Recorder::EndWith(std::int64_t count) {
     gst_app_src_end_of_stream(GST_APP_SRC(videoSrc_.get()));
 }
 
-void Recorder::Push(GstBuffer* buffer, std::int64_t slot, bool always) {
+void Recorder::Push(GstBuffer* buffer, std::int64_t slot) {
     GstAppSrc* src = GST_APP_SRC(videoSrc_.get());
-    if (!always && gst_app_src_get_current_level_buffers(src) >= maxQueued_) {
+    if (gst_app_src_get_current_level_buffers(src) >= maxQueued_) {
         ++dropped_;  // the writer is too far behind: it repeats the frame before here
         return;
     }

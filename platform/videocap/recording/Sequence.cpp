@@ -4,6 +4,8 @@
 #include "platform/files/FileError.h"
 #include "platform/files/Paths.h"
 #include "platform/files/SafeFile.h"
+#include "platform/language/Translate.h"
+#include "platform/toolkit/Aside.h"
 #include "platform/videocap/Log.h"
 #include "platform/videocap/stream/Driver.h"
 
@@ -27,7 +29,9 @@ SequenceOutcome Sequence::Run() {
     };
     stop_ = false;
     if (file_.empty()) {
-        return fail(SequenceError::NoCaptureFile, "Could not record: no file was named for it.");
+        return fail(
+            SequenceError::NoCaptureFile,
+            Tr("platform::videocap::Sequence", "Could not record: no file was named for it."));
     }
     if (!driver_ || !driver_->Streaming()) {
         return fail(SequenceError::NoCamera, Plain(DisplayPath(file_), NoCamera(wanted_)));
@@ -42,7 +46,8 @@ SequenceOutcome Sequence::Run() {
         Recorder recorder(*driver_, parms_, file, owner_, stop_);
         failure = recorder.Run(outcome);
     }
-    if (failure && !(failure->kept && outcome.frames > 0 && file.Commit())) {
+    const auto commit = [&file] { return RunAside([&file] { return file.Commit(); }); };
+    if (failure && !(failure->kept && outcome.frames > 0 && commit())) {
         return fail(failure->error, std::move(failure->sentence));
     }
     if (failure) {
@@ -50,9 +55,11 @@ SequenceOutcome Sequence::Run() {
         return fail(failure->error, std::move(failure->sentence));
     }
     if (outcome.frames == 0) {
-        return fail(SequenceError::CameraLost, Plain(file.Where(), "the camera sent no pictures"));
+        return fail(
+            SequenceError::CameraLost,
+            Plain(file.Where(), Tr("platform::videocap::Sequence", "the camera sent no pictures")));
     }
-    if (!file.Commit()) {
+    if (!commit()) {
         return fail(SequenceError::CannotSave,
                     FailureSentence("save", file.Where(), Reason(file.Error())));
     }

@@ -22,6 +22,11 @@ GstPadProbeReturn KeepNegotiated(GstPad*, GstPadProbeInfo* info, gpointer) {
                                                                    : GST_PAD_PROBE_OK;
 }
 
+// A leaky queue says it is full before it leaves out the frame that came.
+void CountOverrun(GstElement*, gpointer count) {
+    ++**static_cast<std::shared_ptr<std::atomic<std::int64_t>>*>(count);
+}
+
 // Runs `change` while no data passes `pad`: at once when none does, else on
 // the streaming thread as soon as what is in flight has passed, waited for.
 void WhileIdle(GstPad* pad, const std::function<void()>& change) {
@@ -96,9 +101,19 @@ std::unique_ptr<Branch> Stream::AttachBranch(const GstAppSinkCallbacks& callback
         qCDebug(lcVideocap) << "a branch needs queue and appsink";
         return nullptr;
     }
-    // The queue lets the live picture go on whatever the branch's sink does.
+    // The queue lets the live picture go on whatever the branch's sink does:
+    // holding as much as the sink may fall behind by, it leaves out the frames
+    // that come meanwhile, counted, and never makes the tee wait.
     g_object_set(branch->queue_.get(), "max-size-buffers", 0u, "max-size-bytes", 0u,
-                 "max-size-time", guint64(maxQueuedNs), nullptr);
+                 "max-size-time", guint64(maxQueuedNs), "silent", FALSE, nullptr);
+    gst_util_set_object_arg(G_OBJECT(branch->queue_.get()), "leaky", "upstream");
+    g_signal_connect_data(
+        branch->queue_.get(), "overrun", G_CALLBACK(&CountOverrun),
+        new std::shared_ptr<std::atomic<std::int64_t>>(branch->dropped_),
+        [](gpointer count, GClosure*) {
+            delete static_cast<std::shared_ptr<std::atomic<std::int64_t>>*>(count);
+        },
+        GConnectFlags(0));
     g_object_set(branch->sink_.get(), "sync", FALSE, "emit-signals", FALSE, "enable-last-sample",
                  FALSE, nullptr);
     GstAppSinkCallbacks copy = callbacks;
@@ -138,9 +153,7 @@ std::unique_ptr<Branch> Stream::AttachBranch(const GstAppSinkCallbacks& callback
 
 void Stream::Detach(Branch& branch) {
     if (branch.teePad_) {
-        // A frame on its way into a full queue is let in, so that the tee's
-        // pad comes to rest; the queue goes with what it holds.
-        g_object_set(branch.queue_.get(), "max-size-time", guint64(0), nullptr);
+        // The queue never holds the tee's pad up; it goes with what it holds.
         WhileIdle(branch.teePad_.get(), [&] {
             gst::Pad queuePad =
                 gst::Pad::Adopt(gst_element_get_static_pad(branch.queue_.get(), "sink"));

@@ -7,6 +7,8 @@
 
 #include <gst/app/gstappsink.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "platform/gst/Gst.h"
@@ -27,6 +29,8 @@ public:
     // Whether the stream it was attached to still runs: false once the driver
     // stopped it (the camera went, say), also when it streams anew since.
     bool Live() const;
+    // Frames left out because the sink had not taken those before in time.
+    std::int64_t Dropped() const { return *dropped_; }
 
 private:
     friend class Stream;
@@ -37,6 +41,9 @@ private:
     gst::Element queue_;
     gst::Element sink_;
     std::shared_ptr<FrameGate> gate_;  // told while converted frames are taken
+    // Counted by the queue, which may outlive the branch in a pipeline let go of.
+    std::shared_ptr<std::atomic<std::int64_t>> dropped_ =
+        std::make_shared<std::atomic<std::int64_t>>(0);
 };
 
 }  // namespace platform::videocap

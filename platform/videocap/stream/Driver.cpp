@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "PictureLayout.h"
 #include "platform/videocap/Log.h"
 
 namespace platform::videocap {
@@ -141,8 +142,9 @@ bool Driver::Start() {
     }
     OnStarting();
     std::vector<gst::Element> source = MakeSource(*mode);
+    const bool copyFrames = LendsBuffers() && InPictureLayout(mode->fourcc);
     stream_ = Stream::Build(std::move(source), *mode,
-                            {Name(), FramesHoldDevice(*mode), StallBoundMs(), [this] { PollBus(); },
+                            {Name(), copyFrames, StallBoundMs(), [this] { PollBus(); },
                              [this] { CheckStall(); }, before_.lettingGo});
     if (!stream_) {
         OnStopped();
@@ -273,6 +275,10 @@ bool Driver::HandleMessage(GstMessage* message) {
     // connection or Resume tries again; the connections counted stay counted.
     problem_ = stream_->Delivered() ? Problem::Lost : Problem::Failed;
     return false;
+}
+
+gst::Element Driver::MakeAudioSource() const {
+    return gst::Make("autoaudiosrc");
 }
 
 HBitmap Driver::Grab() {

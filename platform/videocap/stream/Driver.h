@@ -112,11 +112,14 @@ public:
     // A branch that takes every frame of the running stream, in the form
     // FramesEncoded says, into a sink that calls `callbacks` on the streaming
     // thread; it holds at most `maxQueuedNs` of frames that the sink has not
-    // taken yet. Null while not streaming or when it cannot be linked.
+    // taken yet, and leaves out those that come meanwhile (Branch::Dropped
+    // counts them), so that the stream never waits for its sink. Null while
+    // not streaming or when it cannot be linked.
     std::unique_ptr<Branch> AttachBranch(const GstAppSinkCallbacks& callbacks, gpointer data,
                                          GstClockTime maxQueuedNs);
-    // A microphone source that suits this camera.
-    virtual gst::Element MakeAudioSource() const = 0;
+    // A microphone source that suits this camera: the desktop's own, unless
+    // the camera brings one.
+    virtual gst::Element MakeAudioSource() const;
     // Whether the source's settings are made outside this program (by the
     // desktop's camera service) rather than through Controls.
     virtual bool SettingsByDesktop() const { return false; }
@@ -132,9 +135,10 @@ protected:
     // with the mode's caps), in link order, and the factories they need.
     virtual std::vector<const char*> SourceFactories() const = 0;
     virtual std::vector<gst::Element> MakeSource(const VideoMode& mode) = 0;
-    // True when the frames would be the device's own buffers: those are copied
-    // so that no frame kept elsewhere holds the device.
-    virtual bool FramesHoldDevice(const VideoMode&) const { return false; }
+    // True when the source's buffers are lent by its device (or by the daemon
+    // that streams it). Frames that pass through untouched would be those
+    // buffers: they are copied, so that no frame kept elsewhere holds the device.
+    virtual bool LendsBuffers() const { return false; }
     // How long the stream may go without a frame, in milliseconds (0: no
     // bound). A source that waits for its device without a word (pipewiresrc
     // on a device another program holds) is stopped then as Busy when no

@@ -57,10 +57,6 @@ std::vector<PixelFormat> PipeWireDriver::Formats() {
     return formats_;
 }
 
-gst::Element PipeWireDriver::MakeAudioSource() const {
-    return gst::Make("autoaudiosrc");
-}
-
 bool PipeWireDriver::CanOpen() {
     std::optional<PipeWireNode> now = Find();
     if (!now) {
@@ -82,11 +78,6 @@ std::vector<const char*> PipeWireDriver::SourceFactories() const {
 std::vector<gst::Element> PipeWireDriver::MakeSource(const VideoMode& mode) {
     qCDebug(lcVideocap) << "streaming PipeWire node" << name_.c_str();
     return MakePipeWireSource(*node_, mode);
-}
-
-bool PipeWireDriver::FramesHoldDevice(const VideoMode& mode) const {
-    // Frames in our layout would be the daemon's own buffers.
-    return CapsForFourcc(mode.fourcc) == std::optional<std::string>("video/x-raw,format=BGRx");
 }
 
 int PipeWireDriver::StallBoundMs() const {

@@ -24,14 +24,13 @@ public:
     std::vector<Control> Controls() override { return {}; }
     std::optional<int> ControlValue(std::uint32_t) override { return std::nullopt; }
     bool SetControl(std::uint32_t, int) override { return false; }
-    gst::Element MakeAudioSource() const override;
     bool SettingsByDesktop() const override { return true; }
 
 protected:
     bool CanOpen() override;
     std::vector<const char*> SourceFactories() const override;
     std::vector<gst::Element> MakeSource(const VideoMode& mode) override;
-    bool FramesHoldDevice(const VideoMode& mode) const override;
+    bool LendsBuffers() const override { return true; }
     int StallBoundMs() const override;
     bool StillOffered() override;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "FrameGate.h"
+#include "PictureLayout.h"
 #include "StreamProbes.h"
 #include "WholeDecoder.h"
 #include "platform/videocap/Log.h"
@@ -14,7 +15,6 @@ namespace platform::videocap {
 namespace {
 
 constexpr const char* kStartFailed = "videocap-start-failed";
-constexpr const char* kOurLayout = "video/x-raw,format=BGRx";
 
 gst::Caps CapsFromString(const std::string& text) {
     return gst::Caps::Adopt(gst_caps_from_string(text.c_str()));
@@ -53,8 +53,7 @@ bool Stream::Assemble(std::vector<gst::Element> chain, const VideoMode& mode) {
         firstWork = gst::Make("videoconvert");
         gst::Element raw = gst::Make("capsfilter");
         if (raw) {
-            // We keep frames in the layout of QImage::Format_RGB32.
-            gst::Caps rawCaps = CapsFromString(kOurLayout);
+            gst::Caps rawCaps = CapsFromString(kPictureCaps);
             g_object_set(raw.get(), "caps", rawCaps.get(), nullptr);
         }
         chain.insert(chain.end(), {firstWork, raw, tee});
@@ -97,8 +96,7 @@ bool Stream::Assemble(std::vector<gst::Element> chain, const VideoMode& mode) {
         wholeDecoder_ = std::make_shared<WholeDecoder>();
         WatchJpegFrames(sink.get(), gate_, counters_, wholeDecoder_);
     } else {
-        const bool gated = CapsForFourcc(mode.fourcc) != std::optional<std::string>(kOurLayout);
-        WatchFrames(firstWork.get(), sink.get(), gate_, gated, counters_);
+        WatchFrames(firstWork.get(), sink.get(), gate_, !InPictureLayout(mode.fourcc), counters_);
     }
     return true;
 }

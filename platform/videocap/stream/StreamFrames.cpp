@@ -5,6 +5,7 @@
 #include <gst/video/video.h>
 
 #include "FrameGate.h"
+#include "PictureLayout.h"
 #include "Stream.h"
 #include "StreamProbes.h"
 #include "WholeDecoder.h"
@@ -92,7 +93,7 @@ QImage Stream::Wrap(gst::Sample sample) {
         frameCaps_.Reset();
         GstVideoInfo info;
         if (!gst_video_info_from_caps(&info, caps) ||
-            GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_BGRx) {
+            GST_VIDEO_INFO_FORMAT(&info) != kPictureVideoFormat) {
             return QImage();
         }
         frameLayout_ = {GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info),
@@ -119,7 +120,7 @@ QImage Stream::Wrap(gst::Sample sample) {
     }
     const uchar* pixels = frame->map.data + offset;
     frame->sample = std::move(sample);
-    QImage image(pixels, width, height, stride, QImage::Format_RGB32, &ReleaseFrame,
+    QImage image(pixels, width, height, stride, kPictureImageFormat, &ReleaseFrame,
                  frame.release());
     return setup_.copyFrames ? image.copy() : image;
 }

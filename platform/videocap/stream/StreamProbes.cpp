@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "FrameGate.h"
+#include "PictureLayout.h"
 #include "WholeDecoder.h"
 #include "platform/graphics/Jpeg.h"
 #include "platform/graphics/Stretch.h"
@@ -72,13 +73,13 @@ QImage ReducedFor(const GstVideoInfo& info, GstBuffer* buffer) {
     const QSize size(GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info));
     const QSize shown = ShownSizeFor(size);
     GstVideoFrame frame;
-    if (shown.isEmpty() || GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_BGRx ||
+    if (shown.isEmpty() || GST_VIDEO_INFO_FORMAT(&info) != kPictureVideoFormat ||
         !gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
         return QImage();
     }
     const QImage pixels(static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
                         size.width(), size.height(), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0),
-                        QImage::Format_RGB32);
+                        kPictureImageFormat);
     QImage reduced = StretchedImage(pixels, shown);
     gst_video_frame_unmap(&frame);
     return reduced;

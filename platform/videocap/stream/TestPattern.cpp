@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+
+#include "platform/language/Translate.h"
+
+#include "PictureLayout.h"
 
 namespace platform::videocap {
 
@@ -11,28 +16,36 @@ struct Pattern {
     const char* text;
     const char* nick;  // videotestsrc's name for it
 };
-constexpr std::array<Pattern, 7> kPatterns{{{"Moving ball", "ball"},
-                                            {"Colour bars", "smpte"},
-                                            {"Snow", "snow"},
-                                            {"Checkers", "checkers-8"},
-                                            {"Pinwheel", "pinwheel"},
-                                            {"Gradient", "gradient"},
-                                            {"Colours", "colors"}}};
+constexpr std::array<Pattern, 7> kPatterns{
+    {{TRANSLATE_NOOP("platform::videocap::TestPattern", "Moving ball"), "ball"},
+     {TRANSLATE_NOOP("platform::videocap::TestPattern", "Colour bars"), "smpte"},
+     {TRANSLATE_NOOP("platform::videocap::TestPattern", "Snow"), "snow"},
+     {TRANSLATE_NOOP("platform::videocap::TestPattern", "Checkers"), "checkers-8"},
+     {TRANSLATE_NOOP("platform::videocap::TestPattern", "Pinwheel"), "pinwheel"},
+     {TRANSLATE_NOOP("platform::videocap::TestPattern", "Gradient"), "gradient"},
+     {TRANSLATE_NOOP("platform::videocap::TestPattern", "Colours"), "colors"}}};
 // Pixels per frame the picture scrolls by.
 constexpr std::array<std::pair<const char*, int>, 3> kMotions{
-    {{"Still", 0}, {"Scroll left", 4}, {"Scroll right", -4}}};
+    {{TRANSLATE_NOOP("platform::videocap::TestPattern", "Still"), 0},
+     {TRANSLATE_NOOP("platform::videocap::TestPattern", "Scroll left"), 4},
+     {TRANSLATE_NOOP("platform::videocap::TestPattern", "Scroll right"), -4}}};
 
-Control Setting(std::uint32_t id, Control::Kind kind, const char* name, int minimum, int maximum) {
+Control Setting(std::uint32_t id, Control::Kind kind, std::string name, int minimum, int maximum) {
     Control c;
     c.id = id;
     c.kind = kind;
-    c.name = name;
+    c.name = std::move(name);
     c.minimum = minimum;
     c.maximum = maximum;
     return c;  // every default is 0
 }
 
 }  // namespace
+
+std::string TestPatternDriver::Name() const {
+    //: The built-in camera's name, in the camera list and the dialogs' titles.
+    return Tr("platform::videocap::TestPattern", "Test picture");
+}
 
 TestPatternDriver::TestPatternDriver() {
     for (const Control& c : Controls()) {
@@ -51,14 +64,20 @@ std::vector<PixelFormat> TestPatternDriver::Formats() {
 
 std::vector<Control> TestPatternDriver::Controls() {
     Control pattern =
-        Setting(kPattern, Control::Kind::Menu, "Pattern", 0, int(kPatterns.size()) - 1);
+        Setting(kPattern, Control::Kind::Menu, Tr("platform::videocap::TestPattern", "Pattern"), 0,
+                int(kPatterns.size()) - 1);
     for (int i = 0; i < int(kPatterns.size()); ++i) {
-        pattern.items.emplace_back(i, kPatterns[std::size_t(i)].text);
+        pattern.items.emplace_back(
+            i, Tr("platform::videocap::TestPattern", kPatterns[std::size_t(i)].text));
     }
-    Control brightness = Setting(kBrightness, Control::Kind::Integer, "Brightness", -100, 100);
-    Control motion = Setting(kMotion, Control::Kind::Menu, "Motion", 0, int(kMotions.size()) - 1);
+    Control brightness = Setting(kBrightness, Control::Kind::Integer,
+                                 Tr("platform::videocap::TestPattern", "Brightness"), -100, 100);
+    Control motion =
+        Setting(kMotion, Control::Kind::Menu, Tr("platform::videocap::TestPattern", "Motion"), 0,
+                int(kMotions.size()) - 1);
     for (int i = 0; i < int(kMotions.size()); ++i) {
-        motion.items.emplace_back(i, kMotions[std::size_t(i)].first);
+        motion.items.emplace_back(
+            i, Tr("platform::videocap::TestPattern", kMotions[std::size_t(i)].first));
     }
     return {pattern, brightness, motion};
 }
@@ -100,7 +119,7 @@ std::vector<gst::Element> TestPatternDriver::MakeSource(const VideoMode& mode) {
         return {source_, filter, balance_};
     }
     g_object_set(source_.get(), "is-live", TRUE, nullptr);
-    std::string caps = "video/x-raw,format=BGRx,width=" + std::to_string(mode.width) +
+    std::string caps = std::string(kPictureCaps) + ",width=" + std::to_string(mode.width) +
                        ",height=" + std::to_string(mode.height) +
                        ",framerate=" + std::to_string(mode.rate.num) + "/" +
                        std::to_string(mode.rate.den);

@@ -16,7 +16,7 @@ public:
 
     TestPatternDriver();
 
-    std::string Name() const override { return "Test picture"; }
+    std::string Name() const override;  // in the user's language
     std::string Key() const override { return "test"; }
     std::vector<PixelFormat> Formats() override;
     std::vector<Control> Controls() override;

@@ -173,10 +173,6 @@ bool V4l2Driver::SetControl(std::uint32_t id, int value) {
         [id, value](int fd) { return fd >= 0 && v4l2::SetControl(fd, id, value); });
 }
 
-gst::Element V4l2Driver::MakeAudioSource() const {
-    return gst::Make("autoaudiosrc");
-}
-
 bool V4l2Driver::CanOpen() {
     if (Connections() == 0) {
         formats_.clear();  // a device may offer others after a replug
@@ -238,12 +234,6 @@ std::vector<gst::Element> V4l2Driver::MakeSource(const VideoMode& mode) {
     gst::Caps c = gst::Caps::Adopt(gst_caps_from_string(caps.c_str()));
     g_object_set(filter.get(), "caps", c.get(), nullptr);
     return {src, filter};
-}
-
-bool V4l2Driver::FramesHoldDevice(const VideoMode& mode) const {
-    // Frames already in our layout pass through untouched, in the device's
-    // (or the daemon's) buffers.
-    return CapsForFourcc(mode.fourcc) == std::optional<std::string>("video/x-raw,format=BGRx");
 }
 
 void V4l2Driver::OnStarting() {

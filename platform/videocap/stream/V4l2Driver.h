@@ -30,13 +30,12 @@ public:
     std::vector<Control> Controls() override;
     std::optional<int> ControlValue(std::uint32_t id) override;
     bool SetControl(std::uint32_t id, int value) override;
-    gst::Element MakeAudioSource() const override;
 
 protected:
     bool CanOpen() override;
     std::vector<const char*> SourceFactories() const override;
     std::vector<gst::Element> MakeSource(const VideoMode& mode) override;
-    bool FramesHoldDevice(const VideoMode& mode) const override;
+    bool LendsBuffers() const override { return true; }
     void OnStarting() override;
     void OnStopped() override;
     void OnLastDisconnect() override;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "PictureLayout.h"
 #include "platform/videocap/Log.h"
 
 namespace platform::videocap {
@@ -47,7 +48,7 @@ bool WholeDecoder::Build() {
         qCDebug(lcVideocap) << "whole frames need appsrc, jpegdec, videoconvert and appsink";
         return false;
     }
-    gst::Caps caps = gst::Caps::Adopt(gst_caps_from_string("video/x-raw,format=BGRx"));
+    gst::Caps caps = gst::Caps::Adopt(gst_caps_from_string(kPictureCaps));
     g_object_set(raw.get(), "caps", caps.get(), nullptr);
     g_object_set(source.get(), "format", GST_FORMAT_TIME, "is-live", FALSE, nullptr);
     g_object_set(sink.get(), "sync", FALSE, "max-buffers", 1u, "emit-signals", FALSE,
@@ -122,7 +123,7 @@ QImage WholeDecoder::Decode(const gst::Sample& jpeg) {
     GstCaps* pixelCaps = decoded ? gst_sample_get_caps(decoded.get()) : nullptr;
     auto owned = std::make_unique<Decoded>();
     if (!pixels || !pixelCaps || !gst_video_info_from_caps(&info, pixelCaps) ||
-        GST_VIDEO_INFO_FORMAT(&info) != GST_VIDEO_FORMAT_BGRx ||
+        GST_VIDEO_INFO_FORMAT(&info) != kPictureVideoFormat ||
         !gst_video_frame_map(&owned->frame, &info, pixels, GST_MAP_READ)) {
         // A frame the decoder refused may have stopped it: it starts afresh.
         qCDebug(lcVideocap) << "a whole frame could not be decoded";
@@ -134,7 +135,7 @@ QImage WholeDecoder::Decode(const gst::Sample& jpeg) {
     const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(&owned->frame, 0);
     const int width = GST_VIDEO_INFO_WIDTH(&info);
     const int height = GST_VIDEO_INFO_HEIGHT(&info);
-    return QImage(data, width, height, stride, QImage::Format_RGB32, &ReleaseDecoded,
+    return QImage(data, width, height, stride, kPictureImageFormat, &ReleaseDecoded,
                   owned.release());
 }
 

@@ -1,0 +1,3 @@
+#include "Log.h"
+
+TRACE_CATEGORY(lcLanguage, "platform.language")
