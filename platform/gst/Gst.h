@@ -6,7 +6,9 @@
 // gst_*_get_* and the constructors of non-floating objects return), Sink takes
 // a new object whose reference is still floating, Ref adds a reference of its
 // own to an object someone else keeps. Error and String own what GLib hands
-// out through a pointer to fill in (a GError, a g_malloc'd string).
+// out through a pointer to fill in (a GError, a g_malloc'd string); Structure
+// and DeviceList own what is handed out whole, with no count of references (a
+// GstStructure, a list of devices with a reference each).
 
 #include <gst/gst.h>
 
@@ -37,6 +39,9 @@ PLATFORM_GST_OBJECT_TRAITS(GstBus)
 PLATFORM_GST_OBJECT_TRAITS(GstPad)
 PLATFORM_GST_OBJECT_TRAITS(GstElementFactory)
 PLATFORM_GST_OBJECT_TRAITS(GstClock)
+PLATFORM_GST_OBJECT_TRAITS(GstDevice)
+PLATFORM_GST_OBJECT_TRAITS(GstDeviceProvider)
+PLATFORM_GST_OBJECT_TRAITS(GstDeviceProviderFactory)
 #undef PLATFORM_GST_OBJECT_TRAITS
 
 #define PLATFORM_GST_MINI_OBJECT_TRAITS(Type) \
@@ -112,6 +117,9 @@ using Caps = Handle<GstCaps>;
 using Message = Handle<GstMessage>;
 using Buffer = Handle<GstBuffer>;
 using Clock = Handle<GstClock>;
+using Device = Handle<GstDevice>;
+using DeviceProvider = Handle<GstDeviceProvider>;
+using DeviceProviderFactory = Handle<GstDeviceProviderFactory>;
 using MainContext = Handle<GMainContext>;
 using MainLoop = Handle<GMainLoop>;
 using Source = Handle<GSource>;
@@ -139,6 +147,13 @@ public:
     }
     ~Filled() { Reset(); }
 
+    // Takes over what a call returned whole.
+    static Filled Adopt(T* p) {
+        Filled f;
+        f.p_ = p;
+        return f;
+    }
+
     T* get() const { return p_; }
     T* operator->() const { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
@@ -163,8 +178,16 @@ inline void FreeError(GError* error) {
 inline void FreeString(gchar* text) {
     g_free(text);
 }
+inline void FreeStructure(GstStructure* s) {
+    gst_structure_free(s);
+}
+inline void FreeDeviceList(GList* devices) {
+    g_list_free_full(devices, gst_object_unref);
+}
 using Error = Filled<GError, FreeError>;
 using String = Filled<gchar, FreeString>;
+using Structure = Filled<GstStructure, FreeStructure>;
+using DeviceList = Filled<GList, FreeDeviceList>;
 
 // The text of an error, or "" for none.
 inline const char* MessageOf(const Error& error) {

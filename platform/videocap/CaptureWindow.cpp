@@ -43,6 +43,9 @@ std::string StatusText(int id) {
                       "The camera sends no picture format that can be shown.");
         case CAP_STATUS_NO_PICTURE:
             return Tr("platform::videocap::CaptureWindow", "The camera sends no pictures.");
+        case CAP_STATUS_DAMAGED:
+            return Tr("platform::videocap::CaptureWindow",
+                      "The camera sends only damaged pictures.");
         default:
             return {};
     }
@@ -274,12 +277,15 @@ private:
         if (!frame) {
             if (!driver->Streaming()) {
                 SetStatus(StatusOf(driver->LastProblem()));
+            } else if (driver->SendsOnlyDamaged()) {
+                SetStatus(CAP_STATUS_DAMAGED);
             }
             return 0;
         }
         frame_ = std::move(frame);
         hadFrames_ = true;
-        SetStatus(CAP_STATUS_FRAMES);
+        // The picture keeps the last good frame meanwhile.
+        SetStatus(driver->SendsOnlyDamaged() ? CAP_STATUS_DAMAGED : CAP_STATUS_FRAMES);
         return 1;
     }
 

@@ -49,6 +49,7 @@ inline constexpr int CAP_STATUS_LOST = 3;              // it streamed, then went
 inline constexpr int CAP_STATUS_UNSUPPORTED = 4;       // it offers nothing that can be shown
 inline constexpr int CAP_STATUS_NO_PICTURE = 5;        // it opened but sends no frames
 inline constexpr int CAP_STATUS_MISSING_ELEMENTS = 6;  // GStreamer plugins it needs are missing
+inline constexpr int CAP_STATUS_DAMAGED = 7;           // it sends only buffers that cannot be read
 
 // Makes a capture window: a child of `parent` with the name, style, position,
 // size and id given, never shown unless the style says WS_VISIBLE, bound to no

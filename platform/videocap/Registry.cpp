@@ -203,7 +203,7 @@ private:
             V4l2Driver* driver = Known(node);
             if (!driver || (!driver->Key().empty() && driver->Key() != key)) {
                 // Never seen here, or its node now holds another device.
-                drivers_.push_back(std::make_unique<V4l2Driver>(node));
+                drivers_.push_back(std::make_unique<V4l2Driver>(node, pipewire_.get()));
                 driver = static_cast<V4l2Driver*>(drivers_.back().get());
             }
             return driver;

@@ -415,6 +415,10 @@ Options:
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
         <translation>تحتاج صور الكاميرا إلى عناصر GStreamer غير مثبّتة (‎%1‎).</translation>
     </message>
+    <message>
+        <source>The camera sends only damaged pictures.</source>
+        <translation>لا ترسل الكاميرا إلا صورًا تالفة.</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>

@@ -417,6 +417,10 @@ Optionen:
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
         <translation>Die Bilder der Kamera brauchen GStreamer-Elemente, die nicht installiert sind (%1).</translation>
     </message>
+    <message>
+        <source>The camera sends only damaged pictures.</source>
+        <translation>Die Kamera liefert nur beschädigte Bilder.</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>

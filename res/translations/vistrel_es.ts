@@ -417,6 +417,10 @@ Opciones:
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
         <translation>Las imágenes de la cámara necesitan elementos de GStreamer que no están instalados (%1).</translation>
     </message>
+    <message>
+        <source>The camera sends only damaged pictures.</source>
+        <translation>La cámara solo envía imágenes dañadas.</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>

@@ -417,6 +417,10 @@ Options&#xa0;:
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
         <translation>Les images de la caméra nécessitent des éléments GStreamer qui ne sont pas installés (%1).</translation>
     </message>
+    <message>
+        <source>The camera sends only damaged pictures.</source>
+        <translation>La caméra n&apos;envoie que des images endommagées.</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>

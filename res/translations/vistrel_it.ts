@@ -417,6 +417,10 @@ Opzioni:
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
         <translation>Le immagini della videocamera richiedono elementi di GStreamer non installati (%1).</translation>
     </message>
+    <message>
+        <source>The camera sends only damaged pictures.</source>
+        <translation>La videocamera invia solo immagini danneggiate.</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>

@@ -417,6 +417,10 @@ Options:
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
         <translation>カメラの映像を表示するには、インストールされていない GStreamer エレメントが必要です (%1)。</translation>
     </message>
+    <message>
+        <source>The camera sends only damaged pictures.</source>
+        <translation>カメラから壊れた映像しか届きません。</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>

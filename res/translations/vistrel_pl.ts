@@ -417,6 +417,10 @@ Opcje:
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
         <translation>Obraz z kamery wymaga elementów GStreamera, które nie są zainstalowane (%1).</translation>
     </message>
+    <message>
+        <source>The camera sends only damaged pictures.</source>
+        <translation>Kamera wysyła tylko uszkodzone obrazy.</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>

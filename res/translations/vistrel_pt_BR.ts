@@ -417,6 +417,10 @@ Opções:
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
         <translation>As imagens da câmera precisam de elementos do GStreamer que não estão instalados (%1).</translation>
     </message>
+    <message>
+        <source>The camera sends only damaged pictures.</source>
+        <translation>A câmera envia apenas imagens danificadas.</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>

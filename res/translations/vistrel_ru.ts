@@ -417,6 +417,10 @@ Options:
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
         <translation>Для изображения с камеры нужны элементы GStreamer, которые не установлены (%1).</translation>
     </message>
+    <message>
+        <source>The camera sends only damaged pictures.</source>
+        <translation>Камера передаёт только повреждённые изображения.</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>

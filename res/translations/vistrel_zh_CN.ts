@@ -415,6 +415,10 @@ Options:
         <extracomment>%1 names the missing GStreamer elements, such as &quot;jpegdec, videoconvert&quot;.</extracomment>
         <translation>显示摄像头的图像需要尚未安装的 GStreamer 元素（%1）。</translation>
     </message>
+    <message>
+        <source>The camera sends only damaged pictures.</source>
+        <translation>摄像头只发送损坏的图像。</translation>
+    </message>
 </context>
 <context>
     <name>platform::videocap::Controls</name>

@@ -49,6 +49,7 @@ inline void NewRun(const std::string& choices) {
 
 inline constexpr const char* kBusy = "The camera is in use by another program.";
 inline constexpr const char* kLost = "The camera was disconnected.";
+inline constexpr const char* kDamaged = "The camera sends only damaged pictures.";
 
 // How long a state may take to come: each program says, for its VM.
 extern const int kSlowMs;

@@ -2,9 +2,13 @@
 // node sending Motion-JPEG or YUY2 frames of a moving picture at a steady rate,
 // as a desktop's camera service would.
 //
-//   pipewire_camera NAME DESCRIPTION mjpg|yuy2 WIDTHxHEIGHT@FPS
+//   pipewire_camera NAME DESCRIPTION mjpg|yuy2 WIDTHxHEIGHT@FPS [HOSTILE]
 //
-// The node is called NAME and shown as DESCRIPTION. The frames are made once
+// The node is called NAME and shown as DESCRIPTION. HOSTILE makes it a
+// camera that lies about where its frames are, as no camera should: every
+// third buffer's chunk puts the data just past the buffer's memory (past),
+// runs over its end (overrun) or lies 1 GiB beyond it (far); `only` sends
+// nothing but such buffers; `silent` connects and never sends a buffer. The frames are made once
 // at start (one second of them, in a loop); each tick of the timer fills one
 // buffer the stream gives back and sends it. A consumer that keeps every
 // buffer costs ticks, never the stream: a buffer is sent again once it comes
@@ -24,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -32,12 +37,16 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+enum class Hostile { None, Past, Overrun, Far, Only, Silent };
+
 struct Options {
+    Hostile hostile = Hostile::None;
     std::string name;
     std::string description;
     bool jpeg = false;
@@ -47,8 +56,20 @@ struct Options {
 };
 
 bool Parse(int argc, char** argv, Options& o) {
-    if (argc != 5) {
+    if (argc != 5 && argc != 6) {
         return false;
+    }
+    if (argc == 6) {
+        const std::map<std::string, Hostile> modes = {{"past", Hostile::Past},
+                                                      {"overrun", Hostile::Overrun},
+                                                      {"far", Hostile::Far},
+                                                      {"only", Hostile::Only},
+                                                      {"silent", Hostile::Silent}};
+        const auto mode = modes.find(argv[5]);
+        if (mode == modes.end()) {
+            return false;
+        }
+        o.hostile = mode->second;
     }
     o.name = argv[1];
     o.description = argv[2];
@@ -186,7 +207,31 @@ struct Camera {
         pw_loop_update_timer(Loop(), timer, &first, &every, false);
     }
 
+    // Where a hostile camera says the `sent`th frame lies, for a buffer of
+    // `maxsize` bytes; none for a frame where it is.
+    std::optional<std::uint32_t> BadOffset(std::uint32_t maxsize, std::uint32_t size) const {
+        Hostile kind = options.hostile;
+        if (kind == Hostile::Only) {
+            kind = std::array{Hostile::Past, Hostile::Overrun, Hostile::Far}[sent % 3];
+        } else if (sent % 3 != 2) {
+            return std::nullopt;
+        }
+        switch (kind) {
+            case Hostile::Past:
+                return maxsize + 4096;
+            case Hostile::Overrun:
+                return maxsize - size / 2;
+            case Hostile::Far:
+                return maxsize + (1u << 30);
+            default:
+                return std::nullopt;
+        }
+    }
+
     void Send() {
+        if (options.hostile == Hostile::Silent) {
+            return;
+        }
         pw_buffer* b = pw_stream_dequeue_buffer(stream.get());
         if (!b) {
             return;  // all of them out: this tick goes
@@ -198,8 +243,8 @@ struct Camera {
             d.chunk->size = 0;
         } else {
             std::memcpy(d.data, frame.data(), frame.size());
-            d.chunk->offset = 0;
             d.chunk->size = std::uint32_t(frame.size());
+            d.chunk->offset = BadOffset(d.maxsize, d.chunk->size).value_or(0);
             d.chunk->stride = options.jpeg ? 0 : options.width * 2;
         }
         if (auto* h = static_cast<spa_meta_header*>(
@@ -313,7 +358,9 @@ const pw_stream_events kEvents = [] {
 int main(int argc, char** argv) {
     Camera cam;
     if (!Parse(argc, argv, cam.options)) {
-        std::fprintf(stderr, "usage: pipewire_camera NAME DESCRIPTION mjpg|yuy2 WxH@FPS\n");
+        std::fprintf(stderr,
+                     "usage: pipewire_camera NAME DESCRIPTION mjpg|yuy2 WxH@FPS "
+                     "[past|overrun|far|only|silent]\n");
         return 2;
     }
     const Options& o = cam.options;

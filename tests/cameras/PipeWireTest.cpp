@@ -3,16 +3,20 @@
 // device PipeWire offers as well) listed once and streamed through PipeWire,
 // shared with a second program; cameras that PipeWire alone offers
 // (pipewire_camera nodes, raw and Motion-JPEG) shown, snapped and recorded;
-// a desktop camera stalling, going and coming back, the source dialog's list
-// following desktop cameras, vivid held directly by another
-// program, and PipeWire stopping, while live; the choice kept for the next run. Elsewhere
-// these tests skip. They run in order.
+// a camera that lies about where its frames are; a stream that never gets a
+// frame started and stopped again and again; a desktop camera stalling, going
+// and coming back, the source dialog's list following desktop cameras, vivid
+// held directly by another program, WirePlumber restarting, and PipeWire
+// stopping and coming back, while live; the choice kept for the next run.
+// With the Motion-JPEG loopback camera (a second VM), a device PipeWire
+// offers but sends no frame of. Elsewhere these tests skip. They run in order.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -29,6 +33,7 @@
 #include "platform/videocap/CaptureWindow.h"
 #include "platform/videocap/cameras/V4l2.h"
 #include "platform/videocap/stream/Driver.h"
+#include "platform/videocap/stream/PipeWireDriver.h"
 #include "res/Resources.h"
 #include "tests/cameras/Helpers.h"
 #include "tests/common/MainWindow.h"
@@ -87,14 +92,30 @@ bool Moving() {
     return QTest::qWaitFor([&] { return d && d->Counts().sent >= before + 10; }, kSlowMs);
 }
 
-// A camera PipeWire alone offers: a camera node of pipewire_camera.
+// The threads of this process whose names begin with `prefix`.
+int Threads(const QString& prefix = "") {
+    int n = 0;
+    for (const QString& task :
+         QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm("/proc/self/task/" + task + "/comm");
+        n += comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith(prefix.toUtf8());
+    }
+    return n;
+}
+
+// A camera PipeWire alone offers: a camera node of pipewire_camera, hostile
+// when `hostile` names how (PipeWireCamera.cpp).
 struct DesktopCamera {
     QProcess source;
     int streamed = 0;
-    void Start(const QString& name, const QString& description, bool jpeg) {
+    void Start(const QString& name, const QString& description, bool jpeg,
+               const QString& hostile = "") {
         source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        source.start(VISTREL_PIPEWIRE_CAMERA,
-                     {name, description, jpeg ? "mjpg" : "yuy2", "320x240@30"});
+        QStringList args{name, description, jpeg ? "mjpg" : "yuy2", "320x240@30"};
+        if (!hostile.isEmpty()) {
+            args << hostile;
+        }
+        source.start(VISTREL_PIPEWIRE_CAMERA, args);
         ASSERT_TRUE(source.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -215,6 +236,96 @@ TEST_F(PipeWire, SharedWithAnotherProgram) {
 
 // Shown, snapped and recorded: raw frames and Motion-JPEG ones, the latter
 // recorded as they come.
+// Records `seconds` from the capture window `cap`, what went wrong told to
+// `error`.
+LRESULT Record(Hwnd cap, int seconds, testing_videocap::CaptureError& error) {
+    CAPTUREPARMS parms;
+    SendMessage(cap, WM_CAP_GET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
+    parms.fLimitEnabled = 1;
+    parms.wTimeLimit = std::uint32_t(seconds);
+    SendMessage(cap, WM_CAP_SET_SEQUENCE_SETUP, sizeof parms, LPARAM(&parms));
+    QFile::remove(Out("MyVideo.avi"));
+    SendMessage(cap, WM_CAP_FILE_SET_CAPTURE_FILEA, 0, LPARAM("C:\\MyVideo.avi"));
+    error.Listen(cap);
+    return SendMessage(cap, WM_CAP_SEQUENCE, 0, 0);
+}
+
+// How long a movie's picture lasts, as ffprobe reads it; 0 for none.
+double MovieSeconds(const QString& file) {
+    const QByteArray probe =
+        Output("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries",
+                           "stream=duration", "-of", "default=nw=1:nk=1", file});
+    return probe.trimmed().toDouble();
+}
+
+// Until the picture moves again: after how long (-1: not within kSlowMs), and
+// the longest time it stood still with nothing on the status line.
+struct FrozenSpan {
+    qint64 liveMs = -1;
+    qint64 silentMs = 0;
+};
+FrozenSpan UntilMoving(CVistrelDlg& dlg) {
+    FrozenSpan span;
+    QElapsedTimer clock, since;
+    clock.start();
+    since.start();
+    std::int64_t seen = DriverAt(0) ? DriverAt(0)->Counts().sent : 0;
+    int moves = 0;
+    while (clock.elapsed() < kSlowMs) {
+        QTest::qWait(100);
+        videocap::Driver* d = DriverAt(0);
+        const std::int64_t sent = d && d->Streaming() ? d->Counts().sent : 0;
+        if (!dlg.m_strStatus.empty() || sent != seen) {
+            span.silentMs = std::max(span.silentMs, since.elapsed());
+            since.restart();
+        }
+        moves = sent > seen && dlg.m_strStatus.empty() ? moves + 1 : 0;
+        seen = sent;
+        if (moves >= 10) {
+            span.liveMs = clock.elapsed();
+            return span;
+        }
+    }
+    span.silentMs = std::max(span.silentMs, since.elapsed());
+    return span;
+}
+
+// Starts and stops `d`'s stream a hundred times, each stop as soon as its
+// source runs; a start is refused (busy) while the last stream still starting
+// is let go of. The threads and descriptors stay flat, and come back to
+// where they began once the source answers.
+void ExpectRestartsFreeAll(videocap::Driver& d, bool answers) {
+    const int threads = Threads();
+    const int descriptors = testing_videocap::OpenDescriptors();
+    int atTen = 0, refused = 0;
+    for (int round = 0; round < 100; ++round) {
+        if (d.Connect()) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return Threads("pipewiresrc") > 0; }, kSlowMs));
+            d.Disconnect();
+        } else {
+            EXPECT_EQ(d.LastProblem(), videocap::Driver::Problem::Busy);
+            ++refused;
+            QTest::qWait(20);  // a round later
+        }
+        if (round == 9) {
+            atTen = Threads();
+        }
+    }
+    std::printf(
+        "100 restarts (%d refused): %d threads (%d after 10, %d before), %d descriptors "
+        "(%d before)\n",
+        refused, Threads(), atTen, threads, testing_videocap::OpenDescriptors(), descriptors);
+    // The last one let go of may still be on its way out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Threads() <= atTen; }, kSlowMs))
+        << "the threads grow with the restarts: " << Threads() << ", " << atTen << " after 10";
+    if (answers) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Threads() <= threads; }, kSlowMs))
+            << Threads() << " threads, " << threads << " before";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return testing_videocap::OpenDescriptors() <= descriptors; }, kSlowMs));
+    }
+}
+
 struct DesktopCase {
     const char* name;
     bool jpeg;
@@ -275,6 +386,106 @@ TEST_F(PipeWire, ACameraOnlyPipeWireOffers) {
             }
         }
         EXPECT_NEAR(seconds, 3.0, 1.0 / 30 + 1e-6) << probe.toStdString();
+    }
+}
+
+// A camera that says its frames lie past its buffers' memory: those are
+// dropped before anything reads them, the picture and a movie go on with the
+// good ones; one that sends only such buffers is named on the status line.
+struct HostileCase {
+    const char* mode;
+    bool jpeg;
+};
+
+TEST_F(PipeWire, ACameraLyingAboutItsBuffersCrashesNothing) {
+    const HostileCase cases[] = {{"past", false}, {"overrun", true}, {"far", false}};
+    MapDrive('C', qEnvironmentVariable("OUT").toStdString());
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        NewRun("");
+        DesktopCamera camera;
+        const QString description = QString("Hostile camera %1").arg(c.mode);
+        camera.Start(QString("hostile-%1").arg(c.mode), description, c.jpeg, c.mode);
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(videocap::ChooseCamera(KeyOf(description.toStdString())));
+        WithMainWindow([&](CVistrelDlg& dlg) {
+            dlg.OnPreview();
+            ASSERT_TRUE(WaitLive(dlg));
+            EXPECT_TRUE(Moving());
+            EXPECT_TRUE(QTest::qWaitFor([] { return DriverAt(0)->Counts().bad > 0; }, kSlowMs));
+            Hwnd cap = testing_videocap::MakeCaptureWindow(dlg);
+            ASSERT_EQ(SendMessage(cap, WM_CAP_DRIVER_CONNECT, 0, 0), 1);
+            testing_videocap::CaptureError error;
+            EXPECT_EQ(Record(cap, 3, error), 1) << error.text;
+            SendMessage(cap, WM_CAP_DRIVER_DISCONNECT, 0, 0);
+            EXPECT_NEAR(MovieSeconds(Out("MyVideo.avi")), 3.0, 1.0 / 30 + 1e-6);
+            EXPECT_TRUE(Moving());
+            dlg.OnStop();
+        });
+    }
+    NewRun("");
+    DesktopCamera camera;
+    camera.Start("hostile-only", "Hostile camera only", false, "only");
+    if (HasFatalFailure()) {
+        return;
+    }
+    ASSERT_TRUE(videocap::ChooseCamera(KeyOf("Hostile camera only")));
+    WithMainWindow([&](CVistrelDlg& dlg) {
+        dlg.OnPreview();
+        EXPECT_TRUE(WaitStatus(dlg, kDamaged));
+        EXPECT_TRUE(DriverAt(0)->Streaming()) << "a camera that sends is not busy";
+        dlg.OnStop();
+    });
+}
+
+// A stream that never gets a frame, started and stopped a hundred times:
+// each stop frees all its start made.
+TEST_F(PipeWire, EveryRestartOfAStreamWithoutFramesFreesAll) {
+    DesktopCamera camera;
+    camera.Start("silent-cam", "Silent camera", false, "silent");
+    if (HasFatalFailure()) {
+        return;
+    }
+    NewRun("");
+    ASSERT_TRUE(videocap::ChooseCamera(KeyOf("Silent camera")));
+    videocap::Driver* d = DriverAt(0);
+    ExpectRestartsFreeAll(*d, true);
+}
+
+// WirePlumber alone restarting while live, which takes the links it made:
+// the picture is back by itself, and while it is frozen the status line says
+// why. Vivid's node goes and comes with it; a desktop camera's stays.
+TEST_F(PipeWire, WirePlumberRestartsWhileLive) {
+    for (const bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "a desktop camera" : "vivid");
+        NewRun("");
+        DesktopCamera camera;
+        if (desktop) {
+            camera.Start("wp-cam", "Camera across WirePlumber", false);
+            if (HasFatalFailure()) {
+                return;
+            }
+            ASSERT_TRUE(videocap::ChooseCamera(KeyOf("Camera across WirePlumber")));
+        }
+        WithMainWindow([](CVistrelDlg& dlg) {
+            dlg.OnPreview();
+            ASSERT_TRUE(WaitLive(dlg));
+            ASSERT_TRUE(Moving());
+            ASSERT_EQ(
+                Sh("pkill -TERM -x wireplumber; while pgrep -x wireplumber; do sleep 0.1; done"),
+                0);
+            ASSERT_EQ(Sh("bash \"$VISTREL_PIPEWIRE_SESSION\""), 0);
+            const FrozenSpan frozen = UntilMoving(dlg);
+            std::printf(
+                "after WirePlumber's restart: live again in %.1f s, frozen without a "
+                "word for at most %.1f s\n",
+                frozen.liveMs / 1000.0, frozen.silentMs / 1000.0);
+            EXPECT_GE(frozen.liveMs, 0) << "not live again by itself";
+            EXPECT_LT(frozen.silentMs, kSlowMs / 4) << "frozen without a word";
+            dlg.OnStop();
+        });
     }
 }
 
@@ -394,10 +605,55 @@ TEST_F(PipeWire, PipeWireStopsWhileLive) {
         EXPECT_TRUE(WaitLive(dlg)) << "not live on the direct path";
         EXPECT_TRUE(Moving());
         ASSERT_EQ(Sh("bash \"$VISTREL_PIPEWIRE_SESSION\""), 0);
+        QElapsedTimer back;
+        back.start();
         EXPECT_TRUE(QTest::qWaitFor(PipeWireOffersVivid, kSlowMs));
+        // Through PipeWire again, shared, by itself.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return Threads("pipewiresrc") > 0 && DriverAt(0)->Streaming(); }, kSlowMs))
+            << "vivid stays on the direct path";
+        std::printf("vivid through PipeWire again %.1f s after the daemon answered\n",
+                    back.elapsed() / 1000.0);
         EXPECT_TRUE(Moving());
+        // And the cameras PipeWire alone offers are listed again.
+        DesktopCamera camera;
+        camera.Start("after-restart-cam", "Camera after the restart", false);
         dlg.OnStop();
     });
+}
+
+// In the second VM, beside the Motion-JPEG loopback camera, which PipeWire
+// offers but sends no frame of.
+class PipeWireLoopback : public PipeWire {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("MJPEG_CAMERA")) {
+            GTEST_SKIP() << "needs the PipeWire VM with the loopback camera (run-pipewire.sh)";
+        }
+        PipeWire::SetUp();
+    }
+    static std::string Node() { return qEnvironmentVariable("MJPEG_CAMERA").toStdString(); }
+};
+
+TEST_F(PipeWireLoopback, ADeviceWhoseNodeSendsNothingIsReadDirectly) {
+    NewRun("");
+    ASSERT_TRUE(QTest::qWaitFor([] { return !KeyOf("Motion-JPEG camera").empty(); }, kSlowMs));
+    ASSERT_TRUE(videocap::ChooseCamera(KeyOf("Motion-JPEG camera")));
+    WithMainWindow([](CVistrelDlg& dlg) {
+        dlg.OnPreview();
+        EXPECT_TRUE(WaitLive(dlg)) << "status: " << dlg.m_strStatus;
+        EXPECT_TRUE(Moving());
+        EXPECT_EQ(Threads("v4l2src"), 1) << "not read directly";
+        dlg.OnStop();
+    });
+}
+
+TEST_F(PipeWireLoopback, RestartsOfItsNodesStreamThatHangsKeepTheThreadsFlat) {
+    videocap::PipeWireCameras cameras(nullptr);
+    std::optional<videocap::PipeWireNode> node;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(node = cameras.ForDevice(Node())); }, kSlowMs));
+    videocap::PipeWireDriver d(node->name, &cameras);
+    ExpectRestartsFreeAll(d, false);
 }
 
 }  // namespace

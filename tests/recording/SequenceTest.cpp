@@ -18,6 +18,8 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -115,6 +117,11 @@ TEST_P(Lengths, MovieHasTheAskedLengthAndSoundExactlyWhenAsked) {
     EXPECT_EQ(error_.id, 0) << "the last error cleared, none reported";
     ExpectMovie(drive_.Path("MyVideo.avi"), c.seconds, 30.0, c.sound ? 44100 : 0);
     EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"}) << "nothing left beside the movie";
+    if (const std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
+        movie && movie->video) {
+        std::printf("[ movie    ] %.3f s, %lld frames, %lld samples\n", movie->duration,
+                    movie->video->frames, movie->audio ? movie->audio->frames : 0LL);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Lengths,
@@ -666,6 +673,68 @@ TEST_F(SequenceTest, AMicrophoneLostMidwayKeepsTheMovieOfWhatWasRecorded) {
         EXPECT_LT(movie->video->duration, 5.5);
         EXPECT_NEAR(movie->audio->duration, movie->video->duration, 1.0 / 30);
     }
+}
+
+// A machine too busy to run the camera's and the microphone's threads for
+// two and a half seconds, a second and a half into the movie: both streams
+// pause together and go on where they were, so the microphone has not
+// stopped, and the movie lasts the time asked.
+class BusyMachineCamera : public videocap::TestPatternDriver {
+public:
+    gst::Element MakeAudioSource() const override {
+        gst::Element source = TestPatternDriver::MakeAudioSource();
+        Hold(source, false);
+        return source;
+    }
+
+protected:
+    std::vector<gst::Element> MakeSource(const videocap::VideoMode& mode) override {
+        auto chain = TestPatternDriver::MakeSource(mode);
+        Hold(chain.front(), true);
+        return chain;
+    }
+
+private:
+    struct Freeze {
+        std::mutex m;
+        std::condition_variable cv;
+        int frames = 0;
+        std::optional<std::chrono::steady_clock::time_point> until;
+    };
+    // Each buffer of `source` waits out the freeze, which the camera's 45th
+    // frame begins.
+    void Hold(const gst::Element& source, bool camera) const {
+        gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(source.get(), "src"));
+        auto* hold = new std::pair<std::shared_ptr<Freeze>, bool>(freeze_, camera);
+        gst_pad_add_probe(
+            pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad*, GstPadProbeInfo*, gpointer data) {
+                auto& [freeze, camera] =
+                    *static_cast<std::pair<std::shared_ptr<Freeze>, bool>*>(data);
+                std::unique_lock lock(freeze->m);
+                if (camera && ++freeze->frames == 45) {
+                    freeze->until =
+                        std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+                }
+                if (freeze->until) {
+                    freeze->cv.wait_until(lock, *freeze->until);  // the freeze itself
+                }
+                return GST_PAD_PROBE_OK;
+            },
+            hold,
+            [](gpointer data) {
+                delete static_cast<std::pair<std::shared_ptr<Freeze>, bool>*>(data);  // made above
+            });
+    }
+
+    std::shared_ptr<Freeze> freeze_ = std::make_shared<Freeze>();
+};
+
+TEST_F(SequenceTest, AMachineTooBusyToRunEitherStreamForAWhileShortensNoMovie) {
+    BusyMachineCamera camera;
+    const auto outcome = RecordFrom(camera, 5, true);
+    ASSERT_TRUE(outcome) << outcome.sentence;
+    ExpectMovie(drive_.Path("MyVideo.avi"), 5.0, 30.0, 44100);
 }
 
 // A real sound server that freezes or dies during a recording: the window's

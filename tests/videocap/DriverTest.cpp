@@ -18,6 +18,7 @@
 #include "Helpers.h"
 #include "platform/graphics/Stretch.h"
 #include "platform/videocap/stream/Driver.h"
+#include "platform/videocap/stream/StreamProbes.h"
 #include "platform/videocap/stream/TestPattern.h"
 
 using namespace platform::videocap;
@@ -544,6 +545,66 @@ TEST(Driver, APauseIsWaitedForWhileTheSourceIsOfferedAndNoFirstFrameIsBusy) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !camera.Streaming(); }, 10000));
         EXPECT_EQ(camera.LastProblem(), Driver::Problem::Busy);
     }
+}
+
+// A buffer's memory says where its data lies within the memory's maximum
+// size; another program's camera can make it say anything.
+TEST(Driver, ABufferIsWholeOnlyWhereItsMemorySaysItsDataIsWithinIt) {
+    const struct {
+        gsize offset, size, maxsize;
+        bool whole;
+    } cases[] = {
+        {0, 100, 100, true},        {10, 90, 100, true},          {0, 0, 100, true},
+        {0, 101, 100, false},       {50, 51, 100, false},         {101, 0, 100, false},
+        {1u << 30, 10, 100, false}, {100, gsize(-1), 100, false},
+    };
+    gst_init(nullptr, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset << "+" << c.size << " of " << c.maxsize);
+        gst::Buffer buffer = gst::Buffer::Adopt(gst_buffer_new());
+        gst_buffer_append_memory(buffer.get(), gst_allocator_alloc(nullptr, 100, nullptr));
+        static std::uint8_t bytes[100];
+        GstMemory* memory = gst_memory_new_wrapped(GstMemoryFlags(0), bytes, c.maxsize, 0,
+                                                   c.maxsize, nullptr, nullptr);
+        memory->offset = c.offset;  // as a source that trusts what it is told sets them
+        memory->size = c.size;
+        gst_buffer_append_memory(buffer.get(), memory);  // the second memory of two
+        EXPECT_EQ(WithinItsMemory(buffer.get()), c.whole);
+    }
+}
+
+// A source whose buffers all say their data lies past their memory: none is
+// read, the stream goes on, and the driver says it sends only damaged ones.
+class LyingCamera : public TestPatternDriver {
+protected:
+    std::vector<gst::Element> MakeSource(const VideoMode& mode) override {
+        auto chain = TestPatternDriver::MakeSource(mode);
+        gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(chain.front().get(), "src"));
+        gst_pad_add_probe(
+            pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad*, GstPadProbeInfo* info, gpointer) {
+                GstBuffer* buffer = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(info));
+                GstMemory* memory = gst_buffer_get_memory(buffer, 0);
+                gst_buffer_replace_memory(buffer, 0, gst_memory_copy(memory, 0, -1));
+                gst_memory_unref(memory);
+                gst_buffer_peek_memory(buffer, 0)->offset = gsize(1) << 30;
+                GST_PAD_PROBE_INFO_DATA(info) = buffer;
+                return GST_PAD_PROBE_OK;
+            },
+            nullptr, nullptr);
+        return chain;
+    }
+};
+
+TEST(Driver, BuffersLyingAboutTheirMemoryAreDroppedAtTheSource) {
+    LyingCamera camera;
+    ASSERT_TRUE(camera.Connect());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return camera.SendsOnlyDamaged(); }, 10000));
+    EXPECT_TRUE(camera.Streaming());
+    EXPECT_GE(camera.Counts().bad, 15);
+    EXPECT_EQ(camera.Counts().sent, 0) << "a damaged buffer went on";
+    EXPECT_FALSE(camera.Grab());
+    camera.Disconnect();
 }
 
 }  // namespace

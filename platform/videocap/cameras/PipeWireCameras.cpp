@@ -10,6 +10,7 @@
 
 #include "DeviceWatch.h"
 #include "V4l2.h"
+#include "platform/posix/Fd.h"
 #include "platform/videocap/Log.h"
 
 namespace platform::videocap {
@@ -19,18 +20,29 @@ namespace {
 constexpr const char* kProvider = "pipewiredeviceprovider";
 constexpr const char* kCameraClass = "Video/Source";
 
-// One provider for the process, started once per start of the daemon and
-// never stopped: stopping the PipeWire provider of pipewire 0.3.65 after it
-// has seen nodes come and go aborts the process (a double free on its
-// thread). One left from a daemon that ended keeps a dead connection and
-// costs nothing.
-GstDeviceProvider*& SharedProvider() {
-    static GstDeviceProvider* provider = nullptr;
-    return provider;
+// The providers this process started, the newest for the daemon that runs:
+// the factory hands out one provider for the process, and starting a started
+// one only counts, so each start of the daemon gets a new provider of the
+// factory's type, on a connection of its own (pipewire's GStreamer plugin
+// shares one connection among all that name none, and that one may be to a
+// daemon that ended, where a start waits for good). One left from a daemon
+// that ended is never stopped: stopping the PipeWire provider of pipewire
+// 0.3.65 after it has seen nodes come and go aborts the process (a double
+// free on its thread). It keeps its dead connection and its thread, and stays
+// to the process's end, where it must not be finalised under that thread
+// either; its descriptor stays open, as the plugin tells connections apart
+// by its number.
+struct Providers {
+    std::vector<std::pair<gst::DeviceProvider, Fd>> started;
+    bool current = false;  // the newest is for the daemon that runs
+};
+Providers& TheProviders() {
+    static Providers& providers = *new Providers;  // never destroyed: see above
+    return providers;
 }
 
-std::string Property(const GstStructure* props, const char* name) {
-    const char* value = props ? gst_structure_get_string(props, name) : nullptr;
+std::string Property(const gst::Structure& props, const char* name) {
+    const char* value = props ? gst_structure_get_string(props.get(), name) : nullptr;
     return value ? value : "";
 }
 
@@ -85,6 +97,45 @@ std::vector<FrameSize> SizesOf(const GstStructure* s) {
                             gst_value_get_int_range_max(hv), gst_value_get_int_range_step(hv));
     }
     return {};
+}
+
+// A connection to the socket at `path`; none when nothing answers there.
+Fd Connect(const std::string& path) {
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof address.sun_path) {
+        return Fd();
+    }
+    Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!fd) {
+        return fd;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size());
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address),
+                  socklen_t(sizeof address)) != 0) {
+        return Fd();
+    }
+    return fd;
+}
+
+// A new provider, not started, on the connection `fd`; none without the
+// plugin.
+gst::DeviceProvider NewProvider(const Fd& fd) {
+    const auto factory =
+        gst::DeviceProviderFactory::Adopt(gst_device_provider_factory_find(kProvider));
+    // The factory's own (which loads the plugin) gives the type.
+    const auto own =
+        factory ? gst::DeviceProvider::Adopt(gst_device_provider_factory_get(factory.get()))
+                : gst::DeviceProvider();
+    if (!own) {
+        return {};
+    }
+    auto fresh =
+        gst::Sink(static_cast<GstDeviceProvider*>(g_object_new(G_OBJECT_TYPE(own.get()), nullptr)));
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(fresh.get()), "fd")) {
+        g_object_set(fresh.get(), "fd", fd.get(), nullptr);
+    }
+    return fresh;
 }
 
 }  // namespace
@@ -169,10 +220,9 @@ std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const Vid
     g_object_set(src.get(), "target-object", target.c_str(), "do-timestamp", TRUE, nullptr);
     // The node and no other: a stream whose camera is gone ends instead of
     // moving to whatever camera the daemon would give it.
-    GstStructure* props =
-        gst_structure_new("props", "node.dont-reconnect", G_TYPE_STRING, "true", nullptr);
-    g_object_set(src.get(), "stream-properties", props, nullptr);
-    gst_structure_free(props);
+    const auto props = gst::Structure::Adopt(
+        gst_structure_new("props", "node.dont-reconnect", G_TYPE_STRING, "true", nullptr));
+    g_object_set(src.get(), "stream-properties", props.get(), nullptr);
     // The rate is always asked for: the daemon otherwise takes the first one
     // a node lists, often its slowest.
     const FrameRate rate = mode.rate.num > 0 ? mode.rate : FrameRate{30, 1};
@@ -211,42 +261,26 @@ PipeWireCameras::~PipeWireCameras() {
 }
 
 bool PipeWireCameras::Reachable() const {
-    const std::string path = PipeWireSocket();
-    sockaddr_un address{};
-    if (path.empty() || path.size() >= sizeof address.sun_path) {
-        return false;
-    }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) {
-        return false;
-    }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size());
-    const bool answers =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), socklen_t(sizeof address)) == 0;
-    ::close(fd);
-    return answers;
+    return bool(Connect(PipeWireSocket()));
 }
 
 void PipeWireCameras::StartProvider() {
-    GstDeviceProvider*& shared = SharedProvider();
-    if (!shared) {
-        // The factory may hand back the one it made before: kept here either way.
-        GstDeviceProviderFactory* factory = gst_device_provider_factory_find(kProvider);
-        shared = factory ? gst_device_provider_factory_get(factory) : nullptr;
-        if (factory) {
-            gst_object_unref(factory);
-        }
-        if (!shared) {
+    Providers& providers = TheProviders();
+    if (!providers.current) {
+        Fd connection = Connect(PipeWireSocket());
+        gst::DeviceProvider fresh = connection ? NewProvider(connection) : gst::DeviceProvider();
+        if (!fresh) {
             qCDebug(lcVideocap) << "no PipeWire device provider (gstreamer1.0-pipewire)";
             return;
         }
-        if (!gst_device_provider_start(shared)) {
+        if (!gst_device_provider_start(fresh.get())) {
             qCDebug(lcVideocap) << "the PipeWire device provider did not start";
-            return;  // kept: see SharedProvider
+            return;  // never started: it goes
         }
+        providers.started.emplace_back(std::move(fresh), std::move(connection));
+        providers.current = true;
     }
-    provider_ = shared;
+    provider_ = providers.started.back().first.get();
     qCDebug(lcVideocap) << "listening to PipeWire's cameras at" << PipeWireSocket().c_str();
     busWatch_ = std::make_unique<BusWatch>(gst::Bus::Adopt(gst_device_provider_get_bus(provider_)),
                                            [this] { PollBus(); });
@@ -254,12 +288,12 @@ void PipeWireCameras::StartProvider() {
 
 void PipeWireCameras::StopProvider() {
     busWatch_.reset();
-    provider_ = nullptr;  // the shared one stays
+    provider_ = nullptr;  // the process's stays, see TheProviders
 }
 
 void PipeWireCameras::ForgetProvider() {
     StopProvider();
-    SharedProvider() = nullptr;  // the daemon's connection went: left running, see there
+    TheProviders().current = false;  // the daemon's connection went: the next start makes a new one
 }
 
 void PipeWireCameras::PollBus() {
@@ -271,23 +305,22 @@ void PipeWireCameras::PollBus() {
         }
         const GstMessageType type = GST_MESSAGE_TYPE(message.get());
         if (type == GST_MESSAGE_DEVICE_ADDED || type == GST_MESSAGE_DEVICE_REMOVED) {
-            GstDevice* device = nullptr;
+            GstDevice* parsed = nullptr;
             if (type == GST_MESSAGE_DEVICE_ADDED) {
-                gst_message_parse_device_added(message.get(), &device);
+                gst_message_parse_device_added(message.get(), &parsed);
             } else {
-                gst_message_parse_device_removed(message.get(), &device);
+                gst_message_parse_device_removed(message.get(), &parsed);
             }
-            if (device && !gst_device_has_classes(device, kCameraClass)) {
-                gst_object_unref(device);  // a stream of some program: no camera
-                continue;
+            const gst::Device device = gst::Device::Adopt(parsed);
+            if (device && !gst_device_has_classes(device.get(), kCameraClass)) {
+                continue;  // a stream of some program: no camera
             }
             if (device) {
                 gst::String name;
-                *name.Out() = gst_device_get_display_name(device);
+                *name.Out() = gst_device_get_display_name(device.get());
                 qCDebug(lcVideocap)
                     << "PipeWire node" << (type == GST_MESSAGE_DEVICE_ADDED ? "added:" : "removed:")
                     << gst::TextOf(name);
-                gst_object_unref(device);
             }
             changed = true;
         }
@@ -309,13 +342,13 @@ std::vector<PipeWireNode> PipeWireCameras::Nodes() {
             return nodes;
         }
     }
-    GList* devices = gst_device_provider_get_devices(provider_);
-    for (GList* l = devices; l; l = l->next) {
+    const auto devices = gst::DeviceList::Adopt(gst_device_provider_get_devices(provider_));
+    for (GList* l = devices.get(); l; l = l->next) {
         auto* device = static_cast<GstDevice*>(l->data);
         if (!gst_device_has_classes(device, kCameraClass)) {
             continue;
         }
-        GstStructure* props = gst_device_get_properties(device);
+        const auto props = gst::Structure::Adopt(gst_device_get_properties(device));
         if (Property(props, "media.class") == kCameraClass) {
             PipeWireNode node;
             node.name = Property(props, "node.name");
@@ -336,11 +369,7 @@ std::vector<PipeWireNode> PipeWireCameras::Nodes() {
                 nodes.push_back(std::move(node));
             }
         }
-        if (props) {
-            gst_structure_free(props);
-        }
     }
-    g_list_free_full(devices, gst_object_unref);
     return nodes;
 }
 

@@ -21,7 +21,7 @@ public:
     // How long sound waits for the first picture.
     static constexpr auto kSoundHold = std::chrono::seconds(2);
 
-    LiveCut(bool sound, int rate, GstClockTime limit) : cut_(sound, rate, limit) {}
+    LiveCut(bool sound, int rate, GstClockTime limit) : rate_(rate), cut_(sound, rate, limit) {}
 
     Cut::Frame OnFrame(GstClockTime pts, GstClockTime period) {
         std::lock_guard lock(m_);
@@ -96,6 +96,7 @@ public:
         bool videoDone = false;
         bool soundDone = false;
         double seconds = 0;                  // recorded so far
+        double soundSeconds = 0;             // of sound recorded so far
         std::optional<GstClockTime> length;  // of the whole movie, once known
         Wall::time_point startedAt, lastVideo, lastSound;
         std::int64_t frames = 0, samples = 0, unusable = 0;
@@ -108,6 +109,7 @@ public:
         s.videoDone = cut_.VideoDone();
         s.soundDone = cut_.SoundDone();
         s.seconds = cut_.Seconds();
+        s.soundSeconds = double(cut_.Samples()) / rate_;
         s.length = cut_.Length();
         s.startedAt = startWall_;
         s.lastVideo = lastVideoWall_;
@@ -121,6 +123,7 @@ public:
 private:
     mutable std::mutex m_;
     std::condition_variable cv_;
+    const int rate_;
     Cut cut_;
     bool closed_ = false;
     Wall::time_point startWall_, lastVideoWall_, lastSoundWall_;

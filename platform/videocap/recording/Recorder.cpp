@@ -304,7 +304,12 @@ std::optional<Failure> Recorder::CheckMicrophone(const LiveCut::State& state, Wa
     if (error) {
         ErrorText(error.get());
     }
-    const bool silent = state.started && Wall::now() - state.lastSound > kStallWait;
+    // Silent for a while, and behind the pictures by as much on the time line
+    // both share: a machine too busy to run either stream for a while (the
+    // wall clock goes on meanwhile) stops no microphone.
+    const double behind = std::chrono::duration<double>(kStallWait).count();
+    const bool silent = state.started && Wall::now() - state.lastSound > kStallWait &&
+                        (state.videoDone || state.seconds - state.soundSeconds > behind);
     if (!error && !silent) {
         return std::nullopt;
     }

@@ -134,12 +134,18 @@ bool Driver::Start() {
         problem_ = Problem::MissingElements;
         return false;
     }
+    if (StallBoundMs() > 0 && *before_.lettingGo) {
+        // At most one stream that waits for its source at a time.
+        qCDebug(lcVideocap) << Name().c_str() << "is still letting go of its last stream";
+        problem_ = Problem::Busy;
+        return false;
+    }
     OnStarting();
     std::vector<gst::Element> source = MakeSource(*mode);
     const bool copyFrames = LendsBuffers() && InPictureLayout(mode->fourcc);
-    stream_ = Stream::Build(
-        std::move(source), *mode,
-        {Name(), copyFrames, StallBoundMs(), [this] { PollBus(); }, [this] { CheckStall(); }});
+    stream_ = Stream::Build(std::move(source), *mode,
+                            {Name(), copyFrames, StallBoundMs(), [this] { PollBus(); },
+                             [this] { CheckStall(); }, before_.lettingGo});
     if (!stream_) {
         OnStopped();
         return false;
@@ -165,21 +171,43 @@ std::vector<const char*> Driver::FactoriesFor(const VideoMode& mode) const {
 void Driver::CheckStall() {
     const Stream::Stall stall = stream_ ? stream_->LookForStall() : Stream::Stall::None;
     if (stall == Stream::Stall::None) {
+        before_.stall = false;  // frames come on this stream
         return;
     }
-    if (stall == Stream::Stall::Paused) {
-        if (StillOffered()) {
-            // A camera that pauses is not lost: the picture waits for it.
-            stream_->CountStall();
-            qCDebug(lcVideocap) << Name().c_str() << "sends no frames for now: waited for";
-        } else {
+    if (stall == Stream::Stall::Waiting) {
+        return;
+    }
+    if (stall == Stream::Stall::Paused || stall == Stream::Stall::StillPaused) {
+        if (!StillOffered()) {
             CheckOffered();
+            return;
+        }
+        if (stall == Stream::Stall::Paused) {
+            // A camera that pauses is not lost: the picture waits for it.
+            stream_->CountStalls();
+            qCDebug(lcVideocap) << Name().c_str() << "sends no frames for now: waited for";
+            return;
+        }
+        // Still nothing a while later: the link the stream had may be gone
+        // (the session manager that made it restarted), and a stream started
+        // anew gets a new one. The picture waits on.
+        const std::int64_t stalls = stream_->Counts().stalls;
+        qCDebug(lcVideocap) << Name().c_str() << "still sends nothing: its stream starts anew";
+        if (Reopen()) {
+            stream_->CountStalls(stalls);
+            before_.stall = true;
         }
         return;
     }
-    qCDebug(lcVideocap) << Name().c_str() << "sent no frame: its device is held elsewhere";
+    qCDebug(lcVideocap) << Name().c_str() << "sent no frame";
+    const bool afterStall = before_.stall;
+    const bool otherWay = NoFirstFrame();
     Stop();
-    problem_ = Problem::Busy;
+    if (otherWay && CanOpen() && Start()) {
+        return;
+    }
+    // Held elsewhere, as a rule; after a stall, a camera that no longer sends.
+    problem_ = afterStall ? Problem::Lost : Problem::Busy;
     if (!CanOpen()) {
         qCDebug(lcVideocap) << Name().c_str() << "is gone";  // CanOpen said why
     }
@@ -195,6 +223,7 @@ void Driver::CheckOffered() {
 }
 
 void Driver::Stop() {
+    before_.stall = false;
     stream_.reset();  // the branches attached to it know it ended
     OnStopped();
 }
@@ -258,6 +287,10 @@ HBitmap Driver::Grab() {
 
 Driver::FrameCounts Driver::Counts() const {
     return stream_ ? stream_->Counts() : FrameCounts();
+}
+
+bool Driver::SendsOnlyDamaged() const {
+    return stream_ && stream_->SendsOnlyDamaged();
 }
 
 bool Driver::Playing(int waitMs) const {

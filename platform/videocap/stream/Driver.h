@@ -5,6 +5,7 @@
 
 #include <gst/app/gstappsink.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,6 +70,9 @@ public:
     // Frames of the running stream so far (Stream.h).
     using FrameCounts = videocap::FrameCounts;
     FrameCounts Counts() const;
+    // Whether the running stream's source sends buffers, but for a while none
+    // whose memory holds what it says (FrameCounts::bad).
+    bool SendsOnlyDamaged() const;
 
     // Streaming modes: what the source offers, and the one it streams (the
     // user's choice, else a default). Choosing one restarts a running stream.
@@ -144,6 +148,10 @@ protected:
     // Whether the source of the running stream is still offered (its PipeWire
     // node still listed, say); a stream whose source went is Lost.
     virtual bool StillOffered() { return true; }
+    // The running stream's source sent no first frame within its stall bound
+    // and is stopped next: true when the driver would rather stream another
+    // way now (say why in a trace), false to report the camera busy.
+    virtual bool NoFirstFrame() { return false; }
     // Called before a stream is built.
     virtual void OnStarting() {}
     // The stream has stopped, whatever the reason; let go of element handles.
@@ -173,6 +181,12 @@ private:
     int copyDepth_ = 32;
     // While it streams; the branches attached to it hold it weakly.
     std::shared_ptr<Stream> stream_;
+    // How the streams before this one ended.
+    struct Before {
+        bool stall = false;  // the stream began anew after a stall
+        // A stream still starting is let go of (Stream::Setup::lettingGo).
+        std::shared_ptr<std::atomic<bool>> lettingGo = std::make_shared<std::atomic<bool>>(false);
+    } before_;
 };
 
 // The drivers of this process, numbered from 0. Driver 0 is the chosen camera

@@ -91,6 +91,7 @@ bool Stream::Assemble(std::vector<gst::Element> chain, const VideoMode& mode) {
     // made smaller for it only then.
     gate_ = std::make_shared<FrameGate>(periodUs_);
     counters_ = std::make_shared<StreamCounters>();
+    WatchSource(chain.front().get(), counters_);
     if (jpeg) {
         wholeDecoder_ = std::make_shared<WholeDecoder>();
         WatchJpegFrames(sink.get(), gate_, counters_, wholeDecoder_);
@@ -130,16 +131,33 @@ void Stream::WatchStall() {
     }
     stallWatch_ = std::make_unique<Calling<QTimer>>(std::make_unique<QTimer>(), &QTimer::timeout,
                                                     setup_.onStallLook);
-    (*stallWatch_)->start(setup_.stallBoundMs);
+    // Looked at five times a bound, so that a stall is seen within a fifth of
+    // the bound of its passing.
+    stallSince_ = std::chrono::steady_clock::now();
+    (*stallWatch_)->start(std::max(1, setup_.stallBoundMs / 5));
 }
 
 Stream::Stall Stream::LookForStall() {
-    const std::int64_t sent = counters_->sent;
+    // A source that sends only damaged buffers is there all the same.
+    const std::int64_t sent = counters_->sent + counters_->bad;
+    const auto now = std::chrono::steady_clock::now();
     if (sent > stallSeen_) {
         stallSeen_ = sent;
+        stallSince_ = now;
+        paused_ = false;
         return Stall::None;
     }
-    return sent > 0 ? Stall::Paused : Stall::NeverStarted;
+    // Still paused is told half a bound after paused.
+    const auto bound =
+        std::chrono::milliseconds(paused_ ? setup_.stallBoundMs / 2 : setup_.stallBoundMs);
+    if (now - stallSince_ < bound) {
+        return Stall::Waiting;
+    }
+    stallSince_ = now;
+    if (sent == 0) {
+        return Stall::NeverStarted;
+    }
+    return std::exchange(paused_, true) ? Stall::StillPaused : Stall::Paused;
 }
 
 gst::Message Stream::NextMessage() {
@@ -153,12 +171,18 @@ Stream::~Stream() {
     if (starter_.joinable()) {
         if (!*starterDone_ && setup_.stallBoundMs > 0) {
             // A source that waits for its device holds the pipeline's state
-            // lock (pipewiresrc, for half a minute): the pipeline is let go on
-            // a thread of its own, so that nothing here waits for it.
-            std::thread([starter = std::move(starter_),
+            // lock (pipewiresrc, for half a minute or for good; telling it to
+            // flush or cutting its connection meanwhile crashes pipewire
+            // 0.3.65): the pipeline is let go on a thread of its own, so that
+            // nothing here waits for it. Until that is done the driver starts
+            // no other stream (lettingGo), so that such pipelines never pile up.
+            *setup_.lettingGo = true;
+            std::thread([starter = std::move(starter_), lettingGo = setup_.lettingGo,
                          pipeline = std::exchange(pipeline_, gst::Element())]() mutable {
                 starter.join();
                 gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+                pipeline.Reset();
+                *lettingGo = false;
             }).detach();
             qCDebug(lcVideocap) << setup_.name.c_str()
                                 << "is still starting: let go of in the background";

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,7 @@ struct FrameCounts {
     std::int64_t sent = 0;
     std::int64_t delivered = 0;
     std::int64_t stalls = 0;  // pauses past the stall bound, waited for
+    std::int64_t bad = 0;     // buffers dropped at the source: not where they say
 };
 
 // Whether `message` tells that the pipeline did not start.
@@ -50,6 +52,8 @@ public:
         int stallBoundMs = 0;               // see Driver::StallBoundMs
         std::function<void()> onMessages;   // messages wait on the bus
         std::function<void()> onStallLook;  // the stall bound passed: see LookForStall
+        // True while a stream of the driver's still starting is let go of.
+        std::shared_ptr<std::atomic<bool>> lettingGo;
     };
 
     // The stream of `source` (its elements in link order) in `mode`, stopped;
@@ -73,13 +77,16 @@ public:
     bool Delivered() const { return delivered_; }
 
     // What the stall watch saw since it looked last.
-    enum class Stall { None, Paused, NeverStarted };
+    // Waiting: no frame came, but for less than the bound yet; StillPaused:
+    // none for half a bound more since Paused.
+    enum class Stall { None, Waiting, Paused, StillPaused, NeverStarted };
     Stall LookForStall();
-    void CountStall() { ++stalls_; }
+    void CountStalls(std::int64_t n = 1) { stalls_ += n; }
 
     // As Driver's of the same name.
     HBitmap Grab();
     FrameCounts Counts() const;
+    bool SendsOnlyDamaged() const;
     bool Encoded() const { return encoded_; }
     bool Playing(int waitMs) const;
     bool ShareTimeLine(GstElement* pipeline) const;
@@ -106,7 +113,9 @@ private:
     std::thread starter_;  // takes the pipeline to PLAYING
     std::shared_ptr<std::atomic<bool>> starterDone_;
     std::unique_ptr<Calling<QTimer>> stallWatch_;
-    std::int64_t stallSeen_ = 0;  // frames sent at the last look
+    std::int64_t stallSeen_ = 0;                        // frames sent at the last look
+    std::chrono::steady_clock::time_point stallSince_;  // when that count was new
+    bool paused_ = false;                               // Paused was told for that count
     std::int64_t stalls_ = 0;
     std::shared_ptr<StreamCounters> counters_;
     bool delivered_ = false;

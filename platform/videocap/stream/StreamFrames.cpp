@@ -73,7 +73,14 @@ HBitmap Stream::FromJpeg(const gst::Sample& sample) {
 }
 
 FrameCounts Stream::Counts() const {
-    return {counters_->sent, counters_->delivered, stalls_};
+    return {counters_->sent, counters_->delivered, stalls_, counters_->bad};
+}
+
+bool Stream::SendsOnlyDamaged() const {
+    // Half a second's worth at the usual rates, so that a spoilt buffer now
+    // and then says nothing.
+    constexpr std::int64_t kInARow = 15;
+    return counters_->badInARow >= kInARow;
 }
 
 QImage Stream::Wrap(gst::Sample sample) {

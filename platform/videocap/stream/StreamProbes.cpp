@@ -24,6 +24,26 @@ struct GateProbe {
     std::shared_ptr<StreamCounters> counters;
 };
 
+GstPadProbeReturn CheckSourceBuffer(GstPad*, GstPadProbeInfo* info, gpointer data) {
+    auto& counters = *static_cast<std::shared_ptr<StreamCounters>*>(data);
+    bool whole = true;
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER_LIST) {
+        GstBufferList* list = GST_PAD_PROBE_INFO_BUFFER_LIST(info);
+        for (guint i = 0; list && i < gst_buffer_list_length(list); ++i) {
+            whole = whole && WithinItsMemory(gst_buffer_list_get(list, i));
+        }
+    } else if (GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info)) {
+        whole = WithinItsMemory(buffer);
+    }
+    if (whole) {
+        counters->badInARow = 0;
+        return GST_PAD_PROBE_OK;
+    }
+    ++counters->bad;
+    ++counters->badInARow;
+    return GST_PAD_PROBE_DROP;
+}
+
 GstPadProbeReturn GateFrame(GstPad*, GstPadProbeInfo*, gpointer data) {
     auto* probe = static_cast<GateProbe*>(data);
     ++probe->counters->sent;
@@ -195,6 +215,24 @@ void AddProbe(GstElement* element, const char* pad, GstPadProbeType type,
 }
 
 }  // namespace
+
+bool WithinItsMemory(GstBuffer* buffer) {
+    for (guint i = 0; i < gst_buffer_n_memory(buffer); ++i) {
+        gsize offset = 0, maxsize = 0;
+        const gsize size =
+            gst_memory_get_sizes(gst_buffer_peek_memory(buffer, i), &offset, &maxsize);
+        if (offset > maxsize || size > maxsize - offset) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void WatchSource(GstElement* source, const std::shared_ptr<StreamCounters>& counters) {
+    AddProbe(source, "src",
+             GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
+             &CheckSourceBuffer, counters);
+}
 
 void WatchFrames(GstElement* firstWork, GstElement* sink, const std::shared_ptr<FrameGate>& gate,
                  bool gated, const std::shared_ptr<StreamCounters>& counters) {

@@ -21,7 +21,19 @@ class WholeDecoder;
 struct StreamCounters {
     std::atomic<std::int64_t> sent = 0;       // frames the source sent
     std::atomic<std::int64_t> delivered = 0;  // frames that reached the frame sink
+    std::atomic<std::int64_t> bad = 0;        // buffers dropped at the source, see WatchSource
+    std::atomic<std::int64_t> badInARow = 0;  // of those, since the last good one
 };
+
+// Whether every memory of `buffer` lies within what it was given: its offset
+// and size within its maximum size.
+bool WithinItsMemory(GstBuffer* buffer);
+
+// Drops, as they leave `source`, the buffers whose memory says the data lies
+// outside it (another program's camera can say anything), before any element
+// reads them: the picture keeps the frame before, a recording fills the slot
+// with it.
+void WatchSource(GstElement* source, const std::shared_ptr<StreamCounters>& counters);
 
 // Watches the frames that enter `firstWork` (the decoder, else the converter)
 // and those that reach `sink`. With `gated`, frames that need that work pass

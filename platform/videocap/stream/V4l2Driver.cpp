@@ -97,12 +97,31 @@ std::optional<PipeWireNode> V4l2Driver::Route() {
     if (Streaming() || !pipewire_ || MissingFactories({"pipewiresrc"}).size() > 0) {
         return Streaming() ? route_ : std::nullopt;
     }
-    return pipewire_->ForDevice(path_);
+    return Offered();
+}
+
+std::optional<PipeWireNode> V4l2Driver::Offered() const {
+    std::optional<PipeWireNode> node = pipewire_->ForDevice(path_);
+    if (node && unstreamable_ && node->name == unstreamable_->name &&
+        node->serial == unstreamable_->serial) {
+        return std::nullopt;
+    }
+    return node;
+}
+
+bool V4l2Driver::NoFirstFrame() {
+    if (!route_) {
+        return false;
+    }
+    // Read directly, the device says itself whether another program holds it.
+    qCDebug(lcVideocap) << "PipeWire sends no frame of" << path_.c_str() << ": read directly";
+    unstreamable_ = route_;
+    return true;
 }
 
 void V4l2Driver::FollowPipeWire() {
     if (!Streaming() || route_ || !pipewire_ || !MissingFactories({"pipewiresrc"}).empty() ||
-        !pipewire_->ForDevice(path_)) {
+        !Offered()) {
         return;
     }
     qCDebug(lcVideocap) << path_.c_str() << "is offered by PipeWire now";

@@ -41,8 +41,11 @@ protected:
     void OnLastDisconnect() override;
     int StallBoundMs() const override;
     bool StillOffered() override;
+    bool NoFirstFrame() override;
 
 private:
+    // The daemon's node of the device, unless that very node sent no frame.
+    std::optional<PipeWireNode> Offered() const;
     // The PipeWire node the device streams through, looked up afresh while
     // not streaming.
     std::optional<PipeWireNode> Route();
@@ -54,7 +57,9 @@ private:
     std::string path_;
     PipeWireCameras* pipewire_ = nullptr;
     std::optional<PipeWireNode> route_;  // of the stream that runs or starts
-    mutable std::string key_;            // of the device first found at the node
+    std::optional<PipeWireNode>
+        unstreamable_;         // a node that sent no frame though the device was free
+    mutable std::string key_;  // of the device first found at the node
     Fd controlFd_;
     std::vector<PixelFormat> formats_;  // what we can stream, found once
     bool started_ = false;
