@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The program started in the user's language, as the desktop's settings give
 it (LANGUAGE, LANG), read through the accessibility bus: the main window's
-buttons and the About box say what that language's catalogue says, and a
-right-to-left language puts the button column on the left of the picture.
+buttons, the About box, the movie-length dialog and the message box after a
+recording say what that language's catalogue says, and a right-to-left
+language puts the button column on the left of the picture.
 
     languages-driver.py VISTREL WORK_DIR
 
@@ -20,12 +21,18 @@ vistrel, work = sys.argv[1:3]
 R = pyatspi
 failures = []
 
-# (LANGUAGE, LANG, EXIT, Settings, ABOUT, the About box's title, its OK, right to left)
+# (LANGUAGE, LANG, right to left, the names: EXIT, Settings, ABOUT, the About
+# box's title, its OK, Preview, VIDEO, the movie-length dialog's title, Record)
 LANGUAGES = [
-    ("", "C.UTF-8", "EXIT", "Settings", "ABOUT", "About Vistrel", "OK", False),
-    ("de", "de_DE.UTF-8", "BEENDEN", "Einstellungen", "INFO", "Über Vistrel", "OK", False),
-    ("ar", "ar_EG.UTF-8", "خروج", "الإعدادات", "حول", "حول Vistrel", "موافق", True),
+    ("", "C.UTF-8", False, "EXIT", "Settings", "ABOUT", "About Vistrel", "OK", "Preview",
+     "VIDEO(*.avi)", "Pick movie length (in seconds)", "Record"),
+    ("de", "de_DE.UTF-8", False, "BEENDEN", "Einstellungen", "INFO", "Über Vistrel", "OK",
+     "Vorschau", "VIDEO(*.avi)", "Filmlänge wählen (in Sekunden)", "Aufnehmen"),
+    ("ar", "ar_EG.UTF-8", True, "خروج", "الإعدادات", "حول", "حول Vistrel", "موافق", "معاينة",
+     "فيديو(\u200e*.avi\u200e)", "اختر مدة الفيديو (بالثواني)", "تسجيل"),
 ]
+# The English message after a recording, which a translation does not keep.
+RECORDED = "filmed successfuly"
 
 
 def check(ok, what):
@@ -73,14 +80,17 @@ def left_edge(accessible):
 
 
 desktop = R.Registry.getDesktop(0)
-for language, lang, exit_, settings, about, about_title, ok, mirrored in LANGUAGES:
+for (language, lang, mirrored, exit_, settings, about, about_title, ok, preview, video,
+     time_title, record) in LANGUAGES:
     name = language or lang
+    drive = os.path.join(work, "drive-%s" % name)
+    os.makedirs(drive, exist_ok=True)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                        LANG=lang, LANGUAGE=language)
     environment.pop("LC_ALL", None)
     environment.pop("LC_MESSAGES", None)
     log = open(os.path.join(work, "vistrel-%s.log" % name), "w")
-    program = subprocess.Popen([vistrel, "--nosplash", "--camera", "test"], cwd=work,
+    program = subprocess.Popen([vistrel, "--nosplash", "--camera", "test", "--drive", "C=" + drive], cwd=work,
                                env=environment, stdout=log, stderr=subprocess.STDOUT)
 
     def window(title, role):
@@ -111,6 +121,27 @@ for language, lang, exit_, settings, about, about_title, ok, mirrored in LANGUAG
         if check(box is not None, "%s: %r opens the box %r" % (name, about, about_title)):
             check(press(box, ok), "%s: the box closes with %r" % (name, ok))
             wait_for(5, lambda: window(about_title, R.ROLE_DIALOG) is None)
+        press(main, preview)
+        press(main, video)
+        length = wait_for(10, lambda: window(time_title, R.ROLE_DIALOG))
+        if check(length is not None, "%s: %r opens the dialog %r" % (name, video, time_title)):
+            press(length, record)
+            alert = wait_for(30, lambda: window("Vistrel", R.ROLE_ALERT))
+            if check(alert is not None, "%s: %r ends in a message box" % (name, record)):
+                said = alert.description
+                check("MyVideo.avi" in said and (RECORDED in said) == (language == ""),
+                      "%s: the message box says where the movie is, in the language (%r)"
+                      % (name, said))
+                # Its one button is Qt's, named by Qt's own catalogue.
+                button = find(alert, R.ROLE_PUSH_BUTTON)
+                check(press(alert, button.name) if button else False,
+                      "%s: the message box closes with its button (%r)"
+                      % (name, button.name if button else None))
+                # A screen reader's press reaches the main window past a modal
+                # box: EXIT waits until the box and the dialog under it are gone.
+                check(wait_for(10, lambda: window("Vistrel", R.ROLE_ALERT) is None and
+                               window(time_title, R.ROLE_DIALOG) is None),
+                      "%s: the message box and the movie-length dialog go" % name)
         press(main, exit_)
         try:
             status = program.wait(30)
