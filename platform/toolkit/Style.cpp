@@ -46,8 +46,7 @@ public:
         // its right edge; the text ends as far from it as that one starts.
         const int margin = (r.width() - (icon.width() + kIconSpacing + textWidth)) / 2;
         const QRect iconRect(r.x() + r.width() - margin - icon.width(),
-                             r.y() + (r.height() - icon.height()) / 2, icon.width(),
-                             icon.height());
+                             r.y() + (r.height() - icon.height()) / 2, icon.width(), icon.height());
         painter->drawPixmap(iconRect, pixmap);
         QRect text = r;
         text.setRight(iconRect.left() - 1 - kIconSpacing / 2);
