@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "Accessible.h"
 #include "FocusRing.h"
 #include "InputHook.h"
 #include "Resources.h"
+#include "Style.h"
 #include "platform/language/Catalogues.h"
 
 namespace platform {
@@ -131,7 +131,7 @@ void PostMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PrepareToolkit() {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(MakeStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     ShowKeyboardFocus();
     InstallMessageHook();

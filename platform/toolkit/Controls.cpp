@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -57,11 +58,23 @@ protected:
     }
 };
 
+// A window behind a modal one takes no press: Qt keeps the mouse and the keys
+// from it, but a screen reader's press action reaches its buttons all the
+// same, and a press there could end what the modal run still uses.
+bool BehindModal(const QWidget* control) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != control->window() && !modal->isAncestorOf(control);
+}
+
 class ButtonControl : public Control {
 public:
     ButtonControl(QAbstractButton* button, Dialog* dialog, UINT id, std::uint32_t style)
         : Control(button, dialog, id, style), button_(button) {
-        QObject::connect(button, &QAbstractButton::clicked, [this] { Notify(); });
+        QObject::connect(button, &QAbstractButton::clicked, [this] {
+            if (!BehindModal(button_)) {
+                Notify();
+            }
+        });
         if (qobject_cast<QPushButton*>(button)) {
             enter_ = std::make_unique<EnterKey>(this);
             button->installEventFilter(enter_.get());

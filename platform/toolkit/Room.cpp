@@ -177,8 +177,8 @@ bool IsRuleLine(const QString& text) {
     return text.size() > 1 && !text[0].isLetterOrNumber() && text.count(text[0]) == text.size();
 }
 
-// A line needs its width; wrapped lines the height they take at the label's
-// width, the last one only the font's height.
+// A line needs its width and the font's height; wrapped lines the height they
+// take at the label's width, the last one only the font's height.
 QSize LabelNeeds(const QLabel* label) {
     const QString& text = label->text();
     if (text.isEmpty() || !label->pixmap().isNull() || IsRuleLine(text)) {
@@ -190,9 +190,6 @@ QSize LabelNeeds(const QLabel* label) {
                       (label->buddy() ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
     const QRect within(0, 0, offered.width(), kTall);
     const QRect lines = metrics.boundingRect(within, flags, text);
-    if (!label->wordWrap()) {
-        return Grown(label->size(), offered.size(), QSize(lines.width(), 0));
-    }
     const int lastLineOver =
         std::max(0, metrics.boundingRect(within, flags, "X").height() - metrics.height());
     return Grown(label->size(), offered.size(),

@@ -89,11 +89,12 @@ inline std::vector<std::string> CutTexts(const QWidget* w) {
         }
     };
     if (auto* label = qobject_cast<const QLabel*>(w)) {
-        // A line by its width, wrapped lines by how many fit the height.
+        // A line by its width and the font's height (a taller line loses its
+        // bottom), wrapped lines by how many fit the height.
         const QRect ink = LabelInk(label);
         const QRect contents = label->contentsRect();
         if (!ink.isEmpty() && label->pixmap().isNull()) {
-            report(QSize(ink.width(), label->wordWrap() ? ink.height() : 0), contents);
+            report(ink.size(), contents);
         }
     } else if (auto* button = qobject_cast<const QAbstractButton*>(w);
                button && !button->text().isEmpty()) {

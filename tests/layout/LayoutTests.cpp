@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -377,6 +379,50 @@ TEST(RightToLeft, SystemMenuAndMessageBoxFlip) {
     EXPECT_EQ(rtl.boxWidth, ltr.boxWidth);
     const QRect& b = ltr.button;
     EXPECT_EQ(rtl.button, QRect(ltr.boxWidth - b.x() - b.width(), b.y(), b.width(), b.height()));
+}
+
+struct Columns {
+    int first, last, width;
+};
+
+// The columns of a button where its icon and text draw.
+Columns LabelColumns(Qt::LayoutDirection direction) {
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    const auto shot = [&](bool label) {
+        QPushButton button;
+        button.setFixedSize(120, 30);
+        if (label) {
+            button.setIcon(QIcon(icon));
+            button.setText("Cancel");
+        }
+        return button.grab().toImage();
+    };
+    QGuiApplication::setLayoutDirection(direction);
+    const QImage bare = shot(false), drawn = shot(true);
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+    Columns c{drawn.width(), -1, drawn.width()};
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != bare.pixel(x, y)) {
+                c.first = std::min(c.first, x);
+                c.last = std::max(c.last, x);
+            }
+        }
+    }
+    return c;
+}
+
+// A button's icon and text stay together, centred, right to left as left to
+// right.
+TEST(RightToLeft, ButtonKeepsItsTextBesideItsIcon) {
+    const Columns ltr = LabelColumns(Qt::LeftToRight);
+    const Columns rtl = LabelColumns(Qt::RightToLeft);
+    ASSERT_LT(ltr.first, ltr.last);
+    ASSERT_EQ(rtl.width, ltr.width);
+    // Glyphs sit a pixel or two differently in their boxes.
+    EXPECT_NEAR(rtl.first, ltr.width - 1 - ltr.last, 2);
+    EXPECT_NEAR(rtl.last, ltr.width - 1 - ltr.first, 2);
 }
 
 // ---- the rule -----------------------------------------------------------------------

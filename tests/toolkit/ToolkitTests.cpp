@@ -326,6 +326,26 @@ TEST(Dialog, EnterRaisesTheFocusedOrDefaultButton) {
     });
 }
 
+// A press that reaches a dialog's button behind a modal box (as a screen
+// reader's press action does) is dropped; once the box is gone it counts.
+TEST(Dialog, AButtonBehindAModalBoxTakesNoPress) {
+    CountingDlg dlg;
+    RunModal(dlg, [&] {
+        auto* press = qobject_cast<QAbstractButton*>(dlg.GetDlgItem(1001)->Widget());
+        ASSERT_NE(press, nullptr);
+        QMessageBox box(QMessageBox::Information, "Vistrel", "A box", QMessageBox::Ok,
+                        dlg.Widget());
+        QTimer::singleShot(0, [&] {
+            press->click();
+            box.close();
+        });
+        box.exec();
+        EXPECT_EQ(dlg.presses, 0);
+        press->click();
+        EXPECT_EQ(dlg.presses, 1);
+    });
+}
+
 TEST(Timers, RestartKillAndNoPileUp) {
     CountingDlg dlg;
     RunModal(dlg, [&] {

@@ -2,6 +2,7 @@
 
 // The drivers' own dialogs. Both are modal and return when the user closes them.
 
+class QString;
 class QWidget;
 
 namespace platform::videocap {
@@ -18,5 +19,10 @@ void RunFormatDialog(Driver& driver, QWidget* parent);
 
 // Gives a dialog the process-wide dialog colours.
 void ApplyDialogColours(QWidget* dialog);
+
+// A name or a figure the camera gives ("640 x 480", "32-bit RGB (XR24)"), in
+// the direction of its own first letter: in a right-to-left window a Latin
+// one keeps its order instead of taking the window's.
+QString InItsOwnDirection(const QString& text);
 
 }  // namespace platform::videocap

@@ -62,10 +62,10 @@ public:
 
         for (std::size_t i = 0; i < formats_.size(); ++i) {
             const PixelFormat& f = formats_[i];
-            format_->addItem(
-                QString("%1 (%2)").arg(QString::fromStdString(f.description),
-                                       QString::fromStdString(FourccText(f.fourcc)).trimmed()),
-                int(i));
+            format_->addItem(InItsOwnDirection(QString("%1 (%2)").arg(
+                                 QString::fromStdString(f.description),
+                                 QString::fromStdString(FourccText(f.fourcc)).trimmed())),
+                             int(i));
         }
         const std::pair<int, const char*> depths[] = {
             {32, TRANSLATE_NOOP("platform::videocap::FormatDialog", "32 bits, true colour")},
@@ -128,7 +128,7 @@ private:
         int choose = -1;
         for (std::size_t i = 0; i < f->sizes.size(); ++i) {
             const FrameSize& s = f->sizes[i];
-            const QString text = QString("%1 x %2").arg(s.width).arg(s.height);
+            const QString text = InItsOwnDirection(QString("%1 x %2").arg(s.width).arg(s.height));
             size_->addItem(text);
             if ((keep && keep->width == s.width && keep->height == s.height) ||
                 (!keep && text == previousText)) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -83,7 +84,7 @@ private:
         cameras_->clear();
         bool found = false;
         for (const Camera& c : Cameras()) {
-            cameras_->addItem(Text(c.label), Text(c.key));
+            cameras_->addItem(InItsOwnDirection(Text(c.label)), Text(c.key));
             found = found || c.key == chosen;
         }
         if (!found && driver_) {
@@ -293,6 +294,14 @@ private:
 void ApplyDialogColours(QWidget* dialog) {
     dialog->setPalette(Application::DialogPalette(dialog->palette()));
     dialog->setAutoFillBackground(true);
+}
+
+QString InItsOwnDirection(const QString& text) {
+    if (!QGuiApplication::isRightToLeft()) {
+        return text;
+    }
+    constexpr char16_t kFirstStrongIsolate = 0x2068, kPopDirectionalIsolate = 0x2069;
+    return QChar(kFirstStrongIsolate) + text + QChar(kPopDirectionalIsolate);
 }
 
 void RunSourceDialog(Driver* driver, QWidget* parent) {
