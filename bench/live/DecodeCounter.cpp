@@ -64,8 +64,8 @@ int Counted(F real, Args... args) {
 extern "C" {
 
 DLLEXPORT int tjDecompressToYUVPlanes(tjhandle handle, const unsigned char* jpegBuf,
-                                      unsigned long jpegSize, unsigned char** dstPlanes,
-                                      int width, int* strides, int height, int flags) {
+                                      unsigned long jpegSize, unsigned char** dstPlanes, int width,
+                                      int* strides, int height, int flags) {
     using Fn = int (*)(tjhandle, const unsigned char*, unsigned long, unsigned char**, int, int*,
                        int, int);
     static const Fn real = Real<Fn>("tjDecompressToYUVPlanes");

@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
         }
     }
     using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / rate));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     long decoded = 0;
     for (auto next = Clock::now(); !g_stop; next += period) {
         decoder.Decode(frames[std::size_t(decoded) % frames.size()], divisor);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace platform {
@@ -106,6 +107,26 @@ void GreySampled(const Planes& planes, const StretchSamples& samples, QImage& ou
     }
 }
 
+// The pixels of an RGB32 picture that a stretch takes.
+void RgbSampled(const QImage& from, const StretchSamples& samples, QImage& out) {
+    const std::size_t width = samples.columns.size();
+    const int* columns = samples.columns.data();
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* source =
+            reinterpret_cast<const QRgb*>(from.constScanLine(samples.rows[std::size_t(y)]));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (std::size_t x = 0; x < width; ++x) {
+            line[x] = 0xff000000u | source[columns[x]];
+        }
+    }
+}
+
+std::int64_t ThreadNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
 }  // namespace
 
 JpegDecoder::JpegDecoder() : handle_(tjInitDecompress()) {}
@@ -202,19 +223,69 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
         sampledFrom_ = scaled;
         sampledTo_ = shown;
         samples_ = StretchSamplesFor(scaled, shown);
+        trials_ = {};
     }
     if ((!grey && !colour) || samples_.columns.empty()) {
         return StretchedImage(Decode(data, size, divisor), shown);
     }
+    QImage& out = FreeShown(shown);
+    if (out.isNull()) {
+        return {};
+    }
+    const int way = way_ == ShownWay::Planes ? 0 : way_ == ShownWay::Rgb ? 1 : trials_.Next();
+    const bool timed = way_ == ShownWay::Cheaper && trials_.chosen < 0;
+    const std::int64_t start = timed ? ThreadNs() : 0;
+    const bool made = way == 0 ? ShownFromPlanes(data, size, *header, scaled, grey, divisor, out)
+                               : ShownFromRgb(data, size, divisor, out);
+    if (!made) {
+        return {};
+    }
+    if (timed) {
+        trials_.Took(way, ThreadNs() - start);
+    }
+    return out;
+}
+
+void JpegDecoder::SetShownWay(ShownWay way) {
+    way_ = way;
+    trials_ = {};
+}
+
+void JpegDecoder::Trials::Took(int way, std::int64_t time) {
+    ns[std::size_t(way)][std::size_t(made / 2)] = time;
+    if (++made < 2 * kEach) {
+        return;
+    }
+    // The median of each way: the first frame of a size warms what follows.
+    for (auto& times : ns) {
+        std::sort(times.begin(), times.end());
+    }
+    chosen = ns[1][kEach / 2] < ns[0][kEach / 2] ? 1 : 0;
+}
+
+QImage& JpegDecoder::FreeShown(QSize shown) {
+    for (QImage& image : shown_) {
+        if (image.size() == shown && image.isDetached()) {
+            return image;
+        }
+    }
+    QImage& image = shown_[nextShown_];
+    nextShown_ = (nextShown_ + 1) % shown_.size();
+    image = QImage(shown, QImage::Format_RGB32);
+    return image;
+}
+
+bool JpegDecoder::ShownFromPlanes(const unsigned char* data, std::size_t size, const Header& header,
+                                  QSize scaled, bool grey, int divisor, QImage& out) {
     Planes planes{};
     std::size_t total = 0;
     std::size_t offsets[3] = {};
     const int count = grey ? 1 : 3;
     for (int i = 0; i < count; ++i) {
-        planes.stride[i] = tjPlaneWidth(i, scaled.width(), header->subsampling);
+        planes.stride[i] = tjPlaneWidth(i, scaled.width(), header.subsampling);
         offsets[i] = total;
         total += tjPlaneSizeYUV(i, scaled.width(), planes.stride[i], scaled.height(),
-                                header->subsampling);
+                                header.subsampling);
     }
     planes_.resize(total);
     for (int i = 0; i < count; ++i) {
@@ -225,29 +296,33 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
     if (!Finished(tjDecompressToYUVPlanes(handle_, data, static_cast<unsigned long>(size),
                                           planes.data, scaled.width(), planes.stride,
                                           scaled.height(), flags))) {
-        return {};
+        return false;
     }
-    if (shown_.size() != shown || !shown_.isDetached()) {
-        shown_ = QImage(shown, QImage::Format_RGB32);
-    }
-    if (shown_.isNull()) {
-        return {};
-    }
-    switch (header->subsampling) {
+    switch (header.subsampling) {
         case TJSAMP_444:
-            ColourSampled<0, 0>(planes, samples_, columns_, shown_);
+            ColourSampled<0, 0>(planes, samples_, columns_, out);
             break;
         case TJSAMP_422:
-            ColourSampled<1, 0>(planes, samples_, columns_, shown_);
+            ColourSampled<1, 0>(planes, samples_, columns_, out);
             break;
         case TJSAMP_420:
-            ColourSampled<1, 1>(planes, samples_, columns_, shown_);
+            ColourSampled<1, 1>(planes, samples_, columns_, out);
             break;
         default:
-            GreySampled(planes, samples_, shown_);
+            GreySampled(planes, samples_, out);
             break;
     }
-    return shown_;
+    return true;
+}
+
+bool JpegDecoder::ShownFromRgb(const unsigned char* data, std::size_t size, int divisor,
+                               QImage& out) {
+    const QImage decoded = Decode(data, size, divisor);
+    if (decoded.isNull()) {
+        return false;
+    }
+    RgbSampled(decoded, samples_, out);
+    return true;
 }
 
 int JpegDivisorCovering(QSize size, QSize shown) {
