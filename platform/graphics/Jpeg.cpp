@@ -20,32 +20,30 @@ constexpr const char* kCutShort = "Premature end of JPEG file";
 // uses that transform too, and a picture made smaller shows no difference.
 constexpr int kFlags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE;
 
-// JFIF's full-range YCbCr to RGB in the decoder's own fixed point, so that the
-// colours come out as the decoder's conversion gives them. What a pair of
-// chroma values adds to the luma of each channel is looked up at once: three
-// offsets biased by 256, ten bits each, so that every index into the clamping
-// table is positive. A pixel is then five loads and three table reads.
+// JFIF's full-range YCbCr to RGB in the decoder's own fixed point and its
+// own tables, so that the colours come out as the decoder's conversion gives
+// them: red from Cr alone, blue from Cb alone, and green from the sum of what
+// each adds before the shift. The offsets are biased by 256, so that every
+// index into the clamping table is positive. The tables take 5 KiB, which
+// stays in the cache from one row to the next while the decode that comes
+// before evicts anything larger.
 struct YccToRgb {
     static constexpr int kBits = 16;
     static constexpr int kHalf = 1 << (kBits - 1);
     static constexpr int kBias = 256;
     static constexpr int Fixed(double x) { return int(x * (1 << kBits) + 0.5); }
 
-    std::vector<std::uint32_t> offsets;         // by Cb << 8 | Cr: red | green << 10 | blue << 20
-    std::array<std::uint8_t, 3 * 256> clamp{};  // a biased value clamped to 0..255
+    std::array<std::int32_t, 256> red{}, blue{};             // biased, by Cr and by Cb
+    std::array<std::int32_t, 256> greenOfCb{}, greenOfCr{};  // summed, then shifted
+    std::array<std::uint8_t, 3 * 256> clamp{};               // a biased value clamped to 0..255
 
-    YccToRgb() : offsets(256 * 256) {
-        for (int cb = 0; cb < 256; ++cb) {
-            for (int cr = 0; cr < 256; ++cr) {
-                const int b = cb - 128;
-                const int r = cr - 128;
-                const int red = ((Fixed(1.40200) * r + kHalf) >> kBits) + kBias;
-                const int green =
-                    ((-Fixed(0.34414) * b - Fixed(0.71414) * r + kHalf) >> kBits) + kBias;
-                const int blue = ((Fixed(1.77200) * b + kHalf) >> kBits) + kBias;
-                offsets[std::size_t(cb << 8 | cr)] =
-                    std::uint32_t(red) | std::uint32_t(green) << 10 | std::uint32_t(blue) << 20;
-            }
+    YccToRgb() {
+        for (int i = 0; i < 256; ++i) {
+            const int c = i - 128;
+            red[std::size_t(i)] = ((Fixed(1.40200) * c + kHalf) >> kBits) + kBias;
+            blue[std::size_t(i)] = ((Fixed(1.77200) * c + kHalf) >> kBits) + kBias;
+            greenOfCb[std::size_t(i)] = -Fixed(0.34414) * c + kHalf;
+            greenOfCr[std::size_t(i)] = -Fixed(0.71414) * c;
         }
         for (int i = 0; i < 3 * 256; ++i) {
             clamp[std::size_t(i)] = std::uint8_t(std::clamp(i - kBias, 0, 255));
@@ -76,7 +74,10 @@ void ColourSampled(const Planes& planes, const StretchSamples& samples,
         const auto column = unsigned(samples.columns[i]);
         columns[i] = column | (column >> shiftX) << 16;
     }
-    const std::uint32_t* offsets = t.offsets.data();
+    const std::int32_t* red = t.red.data();
+    const std::int32_t* blue = t.blue.data();
+    const std::int32_t* greenOfCb = t.greenOfCb.data();
+    const std::int32_t* greenOfCr = t.greenOfCr.data();
     const std::uint8_t* clamp = t.clamp.data();
     for (int y = 0; y < out.height(); ++y) {
         const int row = samples.rows[std::size_t(y)];
@@ -86,10 +87,12 @@ void ColourSampled(const Planes& planes, const StretchSamples& samples,
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (std::size_t x = 0; x < width; ++x) {
             const unsigned at = columns[x];
-            const unsigned l = luma[at & 0xffff];
-            const std::uint32_t o = offsets[unsigned(cb[at >> 16]) << 8 | cr[at >> 16]];
-            line[x] = 0xff000000u | QRgb(clamp[l + (o & 0x3ff)]) << 16 |
-                      QRgb(clamp[l + (o >> 10 & 0x3ff)]) << 8 | clamp[l + (o >> 20)];
+            const int l = luma[at & 0xffff];
+            const unsigned b = cb[at >> 16];
+            const unsigned r = cr[at >> 16];
+            const int g = ((greenOfCb[b] + greenOfCr[r]) >> YccToRgb::kBits) + YccToRgb::kBias;
+            line[x] = 0xff000000u | QRgb(clamp[l + red[r]]) << 16 | QRgb(clamp[l + g]) << 8 |
+                      clamp[l + blue[b]];
         }
     }
 }
