@@ -30,7 +30,7 @@
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Resources.h"
 #include "platform/videocap/Cameras.h"
-#include "platform/videocap/Driver.h"
+#include "platform/videocap/stream/Driver.h"
 #include "res/Resources.h"
 
 using namespace platform;

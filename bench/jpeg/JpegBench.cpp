@@ -34,7 +34,7 @@
 #include "platform/graphics/Stretch.h"
 #include "platform/gst/Gst.h"
 #include "platform/toolkit/Clipboard.h"
-#include "platform/videocap/WholeDecoder.h"
+#include "platform/videocap/stream/WholeDecoder.h"
 #include "tests/common/ImageDC.h"
 #include "tests/common/Offscreen.h"
 

@@ -23,7 +23,7 @@
 #include "platform/toolkit/Window.h"
 #include "platform/videocap/Cameras.h"
 #include "platform/videocap/CaptureWindow.h"
-#include "platform/videocap/Driver.h"
+#include "platform/videocap/stream/Driver.h"
 
 using namespace platform;
 

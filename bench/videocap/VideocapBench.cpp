@@ -25,8 +25,8 @@
 #include "platform/toolkit/Window.h"
 #include "platform/videocap/Cameras.h"
 #include "platform/videocap/CaptureWindow.h"
-#include "platform/videocap/Driver.h"
-#include "platform/videocap/TestPattern.h"
+#include "platform/videocap/stream/Driver.h"
+#include "platform/videocap/stream/TestPattern.h"
 #include "tests/common/Offscreen.h"
 
 using namespace platform;

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "Cameras.h"
-#include "Dialogs.h"
-#include "Driver.h"
 #include "FrameDepth.h"
 #include "Log.h"
-#include "Sequence.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Window.h"
+#include "platform/videocap/dialogs/Dialogs.h"
+#include "platform/videocap/recording/Sequence.h"
+#include "platform/videocap/stream/Driver.h"
 
 namespace platform {
 

@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "Cameras.h"
-#include "Choices.h"
-#include "DeviceWatch.h"
-#include "Driver.h"
-#include "Labels.h"
 #include "Log.h"
-#include "PipeWireCameras.h"
-#include "PipeWireDriver.h"
-#include "TestPattern.h"
-#include "V4l2Driver.h"
+#include "platform/videocap/cameras/Choices.h"
+#include "platform/videocap/cameras/DeviceWatch.h"
+#include "platform/videocap/cameras/Labels.h"
+#include "platform/videocap/cameras/PipeWireCameras.h"
+#include "platform/videocap/stream/Driver.h"
+#include "platform/videocap/stream/PipeWireDriver.h"
+#include "platform/videocap/stream/TestPattern.h"
+#include "platform/videocap/stream/V4l2Driver.h"
 
 namespace platform::videocap {
 

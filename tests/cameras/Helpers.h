@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "mainwnd/VistrelDlg.h"
-#include "platform/videocap/V4l2.h"
+#include "platform/videocap/cameras/V4l2.h"
 
 // Runs a shell command; its exit code.
 inline int Sh(const QString& command) {

@@ -7,7 +7,7 @@
 #include "capture/Capture.h"
 #include "platform/toolkit/Application.h"
 #include "platform/videocap/Cameras.h"
-#include "platform/videocap/Driver.h"
+#include "platform/videocap/stream/Driver.h"
 #include "tests/common/ProgramSetUp.h"
 
 using namespace platform;

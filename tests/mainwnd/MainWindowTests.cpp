@@ -19,7 +19,7 @@
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/Menu.h"
 #include "platform/videocap/Cameras.h"
-#include "platform/videocap/Driver.h"
+#include "platform/videocap/stream/Driver.h"
 #include "res/Resources.h"
 #include "res/resource.h"
 #include "snapshot/SaveDlg.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "platform/videocap/Choices.h"
+#include "platform/videocap/cameras/Choices.h"
 #include "tests/common/TempFolder.h"
 
 using platform::videocap::Choices;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/videocap/Choices.h"
-#include "platform/videocap/Formats.h"
-#include "platform/videocap/Labels.h"
+#include "platform/videocap/cameras/Choices.h"
+#include "platform/videocap/cameras/Formats.h"
+#include "platform/videocap/cameras/Labels.h"
 #include "tests/common/TempFolder.h"
 
 using namespace platform::videocap;

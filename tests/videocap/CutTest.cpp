@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/videocap/Cut.h"
+#include "platform/videocap/recording/Cut.h"
 
 using platform::videocap::Cut;
 

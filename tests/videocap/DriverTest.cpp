@@ -14,8 +14,8 @@
 
 #include "Helpers.h"
 #include "platform/graphics/Stretch.h"
-#include "platform/videocap/Driver.h"
-#include "platform/videocap/TestPattern.h"
+#include "platform/videocap/stream/Driver.h"
+#include "platform/videocap/stream/TestPattern.h"
 
 using namespace platform::videocap;
 using platform::HBitmap;

@@ -4,9 +4,9 @@
 #include <QImage>
 
 #include "Helpers.h"
-#include "platform/videocap/Formats.h"
 #include "platform/videocap/FrameDepth.h"
-#include "platform/videocap/V4l2Driver.h"
+#include "platform/videocap/cameras/Formats.h"
+#include "platform/videocap/stream/V4l2Driver.h"
 
 using namespace platform::videocap;
 using testing_videocap::DescriptorsTo;

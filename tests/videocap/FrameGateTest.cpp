@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/videocap/FrameGate.h"
+#include "platform/videocap/stream/FrameGate.h"
 
 using platform::videocap::FrameGate;
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <vector>
 
-#include "platform/videocap/JpegFrame.h"
+#include "platform/videocap/recording/JpegFrame.h"
 
 using platform::videocap::JpegSize;
 using platform::videocap::WholeJpegSize;

@@ -22,9 +22,9 @@
 #include <string>
 
 #include "Helpers.h"
-#include "platform/videocap/Driver.h"
-#include "platform/videocap/V4l2.h"
-#include "platform/videocap/V4l2Driver.h"
+#include "platform/videocap/cameras/V4l2.h"
+#include "platform/videocap/stream/Driver.h"
+#include "platform/videocap/stream/V4l2Driver.h"
 
 using namespace platform;
 using namespace testing_videocap;

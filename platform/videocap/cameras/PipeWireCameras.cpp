@@ -1,0 +1,372 @@
+#include "PipeWireCameras.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "DeviceWatch.h"
+#include "V4l2.h"
+#include "platform/videocap/Log.h"
+
+namespace platform::videocap {
+
+namespace {
+
+constexpr const char* kProvider = "pipewiredeviceprovider";
+constexpr const char* kCameraClass = "Video/Source";
+
+// One provider for the process, started once per start of the daemon and
+// never stopped: stopping the PipeWire provider of pipewire 0.3.65 after it
+// has seen nodes come and go aborts the process (a double free on its
+// thread). One left from a daemon that ended keeps a dead connection and
+// costs nothing.
+GstDeviceProvider*& SharedProvider() {
+    static GstDeviceProvider* provider = nullptr;
+    return provider;
+}
+
+std::string Property(const GstStructure* props, const char* name) {
+    const char* value = props ? gst_structure_get_string(props, name) : nullptr;
+    return value ? value : "";
+}
+
+// The rates one caps structure offers: a fraction, a list of them, or a range
+// (its ends, and the usual rates between).
+std::vector<FrameRate> RatesOf(const GstStructure* s) {
+    std::vector<FrameRate> rates;
+    const GValue* v = gst_structure_get_value(s, "framerate");
+    const auto add = [&rates](const GValue* f) {
+        if (G_VALUE_HOLDS(f, GST_TYPE_FRACTION) && gst_value_get_fraction_numerator(f) > 0) {
+            rates.push_back({gst_value_get_fraction_numerator(f),
+                             std::max(1, gst_value_get_fraction_denominator(f))});
+        }
+    };
+    if (!v) {
+        return rates;
+    }
+    if (GST_VALUE_HOLDS_LIST(v)) {
+        for (guint i = 0; i < gst_value_list_get_size(v); ++i) {
+            add(gst_value_list_get_value(v, i));
+        }
+    } else if (GST_VALUE_HOLDS_FRACTION_RANGE(v)) {
+        const GValue* lo = gst_value_get_fraction_range_min(v);
+        const GValue* hi = gst_value_get_fraction_range_max(v);
+        add(hi);
+        const FrameRate low{gst_value_get_fraction_numerator(lo),
+                            std::max(1, gst_value_get_fraction_denominator(lo))};
+        const FrameRate high = rates.empty() ? low : rates.front();
+        for (int fps : {60, 30, 25, 15}) {
+            if (fps < high.Fps() - 1e-6 && fps > low.Fps() + 1e-6) {
+                rates.push_back({fps, 1});
+            }
+        }
+        add(lo);
+    } else {
+        add(v);
+    }
+    return rates;
+}
+
+// Whole sizes of one caps structure: fixed, or the usual ones in a range.
+std::vector<FrameSize> SizesOf(const GstStructure* s) {
+    int w = 0, h = 0;
+    if (gst_structure_get_int(s, "width", &w) && gst_structure_get_int(s, "height", &h)) {
+        return {{w, h, {}}};
+    }
+    const GValue* wv = gst_structure_get_value(s, "width");
+    const GValue* hv = gst_structure_get_value(s, "height");
+    if (wv && hv && GST_VALUE_HOLDS_INT_RANGE(wv) && GST_VALUE_HOLDS_INT_RANGE(hv)) {
+        return SizesInRange(gst_value_get_int_range_min(wv), gst_value_get_int_range_max(wv),
+                            gst_value_get_int_range_step(wv), gst_value_get_int_range_min(hv),
+                            gst_value_get_int_range_max(hv), gst_value_get_int_range_step(hv));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<PixelFormat> FormatsOfCaps(GstCaps* caps) {
+    std::vector<PixelFormat> formats;
+    if (!caps) {
+        return formats;
+    }
+    for (guint i = 0; i < gst_caps_get_size(caps); ++i) {
+        const GstStructure* s = gst_caps_get_structure(caps, i);
+        std::string text = gst_structure_get_name(s);
+        const char* format = gst_structure_get_string(s, "format");
+        if (text == "video/x-raw") {
+            if (!format) {
+                continue;  // a format the daemon has no name for
+            }
+            text += std::string(",format=") + format;
+        }
+        const std::optional<std::uint32_t> fourcc = FourccOfCaps(text);
+        const std::vector<FrameRate> rates = RatesOf(s);
+        if (!fourcc || rates.empty()) {
+            continue;
+        }
+        auto f = std::find_if(formats.begin(), formats.end(),
+                              [&](const PixelFormat& p) { return p.fourcc == *fourcc; });
+        if (f == formats.end()) {
+            formats.push_back({*fourcc, format ? format : "Motion-JPEG", {}});
+            f = formats.end() - 1;
+        }
+        for (FrameSize size : SizesOf(s)) {
+            auto known = std::find_if(f->sizes.begin(), f->sizes.end(), [&](const FrameSize& k) {
+                return k.width == size.width && k.height == size.height;
+            });
+            if (known == f->sizes.end()) {
+                size.rates = rates;
+                f->sizes.push_back(std::move(size));
+                continue;
+            }
+            for (const FrameRate& r : rates) {
+                if (std::find(known->rates.begin(), known->rates.end(), r) == known->rates.end()) {
+                    known->rates.push_back(r);
+                }
+            }
+        }
+    }
+    for (PixelFormat& f : formats) {
+        std::sort(f.sizes.begin(), f.sizes.end(), [](const FrameSize& a, const FrameSize& b) {
+            return long(a.width) * a.height < long(b.width) * b.height;
+        });
+        for (FrameSize& size : f.sizes) {
+            std::sort(size.rates.begin(), size.rates.end(),
+                      [](const FrameRate& a, const FrameRate& b) { return a.Fps() > b.Fps(); });
+        }
+    }
+    std::erase_if(formats, [](const PixelFormat& f) { return f.sizes.empty(); });
+    return formats;
+}
+
+std::string PipeWireSocket() {
+    const char* remote = std::getenv("PIPEWIRE_REMOTE");
+    std::string name = remote && *remote ? remote : "pipewire-0";
+    if (name.front() == '/') {
+        return name;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) {
+        return {};
+    }
+    return std::string(runtime) + "/" + name;
+}
+
+std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const VideoMode& mode) {
+    gst::Element src = gst::Make("pipewiresrc");
+    gst::Element filter = gst::Make("capsfilter");
+    if (!src || !filter) {
+        return {src, filter};
+    }
+    const std::string target = node.serial.empty() ? node.name : node.serial;
+    // Stamped with the pipeline's own clock as they come, like v4l2src's
+    // frames: the daemon's stamps are on a time line of its own.
+    g_object_set(src.get(), "target-object", target.c_str(), "do-timestamp", TRUE, nullptr);
+    // The node and no other: a stream whose camera is gone ends instead of
+    // moving to whatever camera the daemon would give it.
+    GstStructure* props =
+        gst_structure_new("props", "node.dont-reconnect", G_TYPE_STRING, "true", nullptr);
+    g_object_set(src.get(), "stream-properties", props, nullptr);
+    gst_structure_free(props);
+    // The rate is always asked for: the daemon otherwise takes the first one
+    // a node lists, often its slowest.
+    const FrameRate rate = mode.rate.num > 0 ? mode.rate : FrameRate{30, 1};
+    const std::string caps =
+        CapsForFourcc(mode.fourcc).value_or("video/x-raw") +
+        ",width=" + std::to_string(mode.width) + ",height=" + std::to_string(mode.height) +
+        ",framerate=" + std::to_string(rate.num) + "/" + std::to_string(rate.den);
+    gst::Caps c = gst::Caps::Adopt(gst_caps_from_string(caps.c_str()));
+    g_object_set(filter.get(), "caps", c.get(), nullptr);
+    return {src, filter};
+}
+
+PipeWireCameras::PipeWireCameras(std::function<void()> changed) : changed_(std::move(changed)) {
+    const std::string socket = PipeWireSocket();
+    if (socket.empty()) {
+        return;
+    }
+    // The daemon starting or stopping makes or takes away its socket.
+    const std::size_t slash = socket.rfind('/');
+    const std::string folder = socket.substr(0, slash);
+    const std::string name = socket.substr(slash + 1);
+    socketWatch_ = std::make_unique<DeviceWatch>(
+        folder.empty() ? "/" : folder,
+        [this] {
+            qCDebug(lcVideocap) << "the PipeWire daemon started or stopped";
+            ForgetProvider();
+            if (changed_) {
+                changed_();
+            }
+        },
+        [name](const char* entry) { return name == entry; });
+}
+
+PipeWireCameras::~PipeWireCameras() {
+    StopProvider();
+}
+
+bool PipeWireCameras::Reachable() const {
+    const std::string path = PipeWireSocket();
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size());
+    const bool answers =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), socklen_t(sizeof address)) == 0;
+    ::close(fd);
+    return answers;
+}
+
+void PipeWireCameras::StartProvider() {
+    GstDeviceProvider*& shared = SharedProvider();
+    if (!shared) {
+        // The factory may hand back the one it made before: kept here either way.
+        GstDeviceProviderFactory* factory = gst_device_provider_factory_find(kProvider);
+        shared = factory ? gst_device_provider_factory_get(factory) : nullptr;
+        if (factory) {
+            gst_object_unref(factory);
+        }
+        if (!shared) {
+            qCDebug(lcVideocap) << "no PipeWire device provider (gstreamer1.0-pipewire)";
+            return;
+        }
+        if (!gst_device_provider_start(shared)) {
+            qCDebug(lcVideocap) << "the PipeWire device provider did not start";
+            return;  // kept: see SharedProvider
+        }
+    }
+    provider_ = shared;
+    qCDebug(lcVideocap) << "listening to PipeWire's cameras at" << PipeWireSocket().c_str();
+    busWatch_ = std::make_unique<BusWatch>(gst::Bus::Adopt(gst_device_provider_get_bus(provider_)),
+                                           [this] { PollBus(); });
+}
+
+void PipeWireCameras::StopProvider() {
+    busWatch_.reset();
+    provider_ = nullptr;  // the shared one stays
+}
+
+void PipeWireCameras::ForgetProvider() {
+    StopProvider();
+    SharedProvider() = nullptr;  // the daemon's connection went: left running, see there
+}
+
+void PipeWireCameras::PollBus() {
+    bool changed = false;
+    while (busWatch_) {
+        gst::Message message = busWatch_->Pop();
+        if (!message) {
+            break;
+        }
+        const GstMessageType type = GST_MESSAGE_TYPE(message.get());
+        if (type == GST_MESSAGE_DEVICE_ADDED || type == GST_MESSAGE_DEVICE_REMOVED) {
+            GstDevice* device = nullptr;
+            if (type == GST_MESSAGE_DEVICE_ADDED) {
+                gst_message_parse_device_added(message.get(), &device);
+            } else {
+                gst_message_parse_device_removed(message.get(), &device);
+            }
+            if (device && !gst_device_has_classes(device, kCameraClass)) {
+                gst_object_unref(device);  // a stream of some program: no camera
+                continue;
+            }
+            if (device) {
+                gst::String name;
+                *name.Out() = gst_device_get_display_name(device);
+                qCDebug(lcVideocap)
+                    << "PipeWire node" << (type == GST_MESSAGE_DEVICE_ADDED ? "added:" : "removed:")
+                    << gst::TextOf(name);
+                gst_object_unref(device);
+            }
+            changed = true;
+        }
+    }
+    if (changed && changed_) {
+        changed_();
+    }
+}
+
+std::vector<PipeWireNode> PipeWireCameras::Nodes() {
+    std::vector<PipeWireNode> nodes;
+    if (!Reachable()) {
+        ForgetProvider();
+        return nodes;
+    }
+    if (!provider_) {
+        StartProvider();
+        if (!provider_) {
+            return nodes;
+        }
+    }
+    GList* devices = gst_device_provider_get_devices(provider_);
+    for (GList* l = devices; l; l = l->next) {
+        auto* device = static_cast<GstDevice*>(l->data);
+        if (!gst_device_has_classes(device, kCameraClass)) {
+            continue;
+        }
+        GstStructure* props = gst_device_get_properties(device);
+        if (Property(props, "media.class") == kCameraClass) {
+            PipeWireNode node;
+            node.name = Property(props, "node.name");
+            node.description = Property(props, "node.description");
+            if (node.description.empty()) {
+                gst::String display;
+                *display.Out() = gst_device_get_display_name(device);
+                node.description = gst::TextOf(display);
+            }
+            node.serial = Property(props, "object.serial");
+            node.v4l2Path = Property(props, "api.v4l2.path");
+            if (const std::string object = Property(props, "object.path");
+                node.v4l2Path.empty() && object.rfind("v4l2:", 0) == 0) {
+                node.v4l2Path = object.substr(5);
+            }
+            node.caps = gst::Caps::Adopt(gst_device_get_caps(device));
+            if (!node.name.empty()) {
+                nodes.push_back(std::move(node));
+            }
+        }
+        if (props) {
+            gst_structure_free(props);
+        }
+    }
+    g_list_free_full(devices, gst_object_unref);
+    return nodes;
+}
+
+std::optional<PipeWireNode> PipeWireCameras::ForDevice(const std::string& path) {
+    for (PipeWireNode& node : Nodes()) {
+        if (!node.v4l2Path.empty() && v4l2::SameDevice(node.v4l2Path, path)) {
+            return std::move(node);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PipeWireNode> PipeWireCameras::Named(const std::string& name) {
+    for (PipeWireNode& node : Nodes()) {
+        if (node.name == name) {
+            return std::move(node);
+        }
+    }
+    return std::nullopt;
+}
+
+bool PipeWireCameras::Lists(const PipeWireNode& node) {
+    const std::vector<PipeWireNode> now = Nodes();
+    return std::any_of(now.begin(), now.end(), [&](const PipeWireNode& n) {
+        return n.name == node.name && (node.serial.empty() || n.serial == node.serial);
+    });
+}
+
+}  // namespace platform::videocap
