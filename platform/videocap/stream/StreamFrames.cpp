@@ -40,9 +40,8 @@ HBitmap Stream::Grab() {
         if (encoded_) {
             frame = FromJpeg(sample);
         } else {
-            const QImage* reduced = ReducedOf(gst_sample_get_buffer(sample.get()));
-            const QImage copy = reduced ? *reduced : QImage();
-            frame = HBitmap::FromImage(Wrap(std::move(sample)), 0, copy);
+            const QImage reduced = TakeReduced(gst_sample_get_buffer(sample.get()));
+            frame = HBitmap::FromImage(Wrap(std::move(sample)), 0, reduced);
         }
         if (frame) {
             latest_ = std::move(frame);
@@ -56,7 +55,7 @@ HBitmap Stream::Grab() {
 // anything holds it; its whole pixels come from them when they are read.
 HBitmap Stream::FromJpeg(const gst::Sample& sample) {
     GstBuffer* buffer = gst_sample_get_buffer(sample.get());
-    const JpegFrame* frame = JpegFrameOf(buffer);
+    const std::optional<JpegFrame> frame = TakeJpegFrame(buffer);
     if (!frame) {
         return {};
     }

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform::videocap {
 
@@ -30,8 +31,9 @@ struct StreamCounters {
 void WatchFrames(GstElement* firstWork, GstElement* sink, const std::shared_ptr<FrameGate>& gate,
                  bool gated, const std::shared_ptr<StreamCounters>& counters);
 
-// The smaller copy made of a frame that reached the sink, or null.
-const QImage* ReducedOf(GstBuffer* buffer);
+// The smaller copy made of a frame that reached the sink, or a null image;
+// taken from the buffer, which goes back to its pool without it.
+QImage TakeReduced(GstBuffer* buffer);
 
 // What the streaming thread learnt of a JPEG frame that reached the sink: its
 // size, and the picture's smaller copy of it, decoded small; or, when the
@@ -49,7 +51,8 @@ void WatchJpegFrames(GstElement* sink, const std::shared_ptr<FrameGate>& gate,
                      const std::shared_ptr<StreamCounters>& counters,
                      const std::shared_ptr<WholeDecoder>& whole);
 
-// What was learnt of a JPEG frame that reached the sink, or null.
-const JpegFrame* JpegFrameOf(GstBuffer* buffer);
+// What was learnt of a JPEG frame that reached the sink, or none; taken from
+// the buffer, which goes back to its pool without it.
+std::optional<JpegFrame> TakeJpegFrame(GstBuffer* buffer);
 
 }  // namespace platform::videocap
