@@ -132,6 +132,11 @@ std::optional<JpegFrame> Decoded(JpegProbe& probe, GstBuffer* buffer) {
         frame.reduced =
             decoder.DecodeShown(map.data, map.size, JpegDivisorCovering(*size, shown), shown);
         good = !frame.reduced.isNull();
+        if (good) {
+            // Each map of a camera's shared memory is a mapping made and
+            // undone: the bytes are copied now rather than mapped again later.
+            frame.bytes = gst::Buffer::Adopt(gst_buffer_new_memdup(map.data, map.size));
+        }
     } else if (size) {
         // Shown at its size or larger (or not shown yet): the whole frame, as
         // the stream decoded it before, once it is known to be whole.

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/gst/Gst.h"
+
 namespace platform::videocap {
 
 class FrameGate;
@@ -36,11 +38,14 @@ void WatchFrames(GstElement* firstWork, GstElement* sink, const std::shared_ptr<
 QImage TakeReduced(GstBuffer* buffer);
 
 // What the streaming thread learnt of a JPEG frame that reached the sink: its
-// size, and the picture's smaller copy of it, decoded small; or, when the
-// picture is not shown smaller, the whole frame (from `whole`).
+// size, and the picture's smaller copy of it, decoded small, with a copy of
+// its bytes made while they were mapped for that (the camera's buffer goes
+// back to it); or, when the picture is not shown smaller, the whole frame
+// (from `whole`).
 struct JpegFrame {
     QSize size;
     QImage reduced;
+    gst::Buffer bytes;
     QImage whole;
 };
 
