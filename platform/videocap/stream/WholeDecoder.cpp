@@ -18,8 +18,9 @@ constexpr GstClockTime kLongestDecode = 3 * GST_SECOND;
 // How often a wait for the frame looks whether the decoder gave up.
 constexpr GstClockTime kLook = 20 * GST_MSECOND;
 // How long the decoder stays without a frame to decode: a burst of reads
-// (a clipboard manager fetching each live frame) finds it made.
-constexpr std::int64_t kIdleUs = 3'000'000;
+// (a clipboard manager fetching each live frame) finds it made. At 1920x1080
+// its pools hold about 20 MiB.
+constexpr std::int64_t kIdleUs = 1'000'000;
 
 // The decoded frame, owned by the image that shows it.
 struct Decoded {
