@@ -243,8 +243,13 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
     if (!made) {
         return {};
     }
-    if (timed) {
-        trials_.Took(way, ThreadNs() - start);
+    if (timed && trials_.Took(way, ThreadNs() - start)) {
+        // The other way's memory is not needed any more.
+        if (trials_.chosen == 0) {
+            last_ = QImage();
+        } else {
+            std::vector<unsigned char>().swap(planes_);
+        }
     }
     return out;
 }
@@ -254,16 +259,17 @@ void JpegDecoder::SetShownWay(ShownWay way) {
     trials_ = {};
 }
 
-void JpegDecoder::Trials::Took(int way, std::int64_t time) {
+bool JpegDecoder::Trials::Took(int way, std::int64_t time) {
     ns[std::size_t(way)][std::size_t(made / 2)] = time;
     if (++made < 2 * kEach) {
-        return;
+        return false;
     }
     // The median of each way: the first frame of a size warms what follows.
     for (auto& times : ns) {
         std::sort(times.begin(), times.end());
     }
     chosen = ns[1][kEach / 2] < ns[0][kEach / 2] ? 1 : 0;
+    return true;
 }
 
 QImage& JpegDecoder::FreeShown(QSize shown) {

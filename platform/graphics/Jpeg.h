@@ -78,7 +78,8 @@ private:
         int made = 0;
         int chosen = -1;  // 0 planes, 1 RGB, once told
         int Next() const { return chosen >= 0 ? chosen : made % 2; }
-        void Took(int way, std::int64_t time);
+        // Whether that frame was the last one timed: the way is chosen.
+        bool Took(int way, std::int64_t time);
     };
 
     void* handle_;                 // the library's decompressor
