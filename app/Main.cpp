@@ -1,5 +1,7 @@
 // The program's entry point: its own command line first, then the toolkit,
 // which finds the application object and runs it.
+#include <sys/prctl.h>
+
 #include <cstdio>
 
 #include "app/CommandLine.h"
@@ -13,6 +15,11 @@
 CVistrelApp theApp;
 
 int main(int argc, char** argv) {
+    // Where the system gives transparent huge pages to every process, each
+    // thread's stack and each heap arena that grows past 2 MiB would take a
+    // whole huge page of memory it never uses: this program's threads are
+    // many and small.
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
     // The user's language, from the first word said on the command line on.
     if (const std::string folder = platform::ProgramDataFolder(); !folder.empty()) {
         platform::LoadCatalogues("vistrel", folder + "/translations");

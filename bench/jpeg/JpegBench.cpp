@@ -2,7 +2,8 @@
 // smaller (as every shown frame was), beside decoded in the decoder's smaller
 // size that still covers the picture and made smaller from that (DecodedSmall),
 // and that size decoded to planes with colours made only of the pixels shown
-// (DecodedShown, what the picture does now; frames in 4:4:4 as the camera VM
+// (DecodedShown, what the picture does now, the cheaper of that and the
+// decode to RGB at that size sampled where shown, or either; frames in 4:4:4 as the camera VM
 // sends them, and 4:2:2 and 4:2:0 as cameras more often do); and what a
 // frame decoded whole when its pixels are read (a snapshot saved or pasted)
 // costs once. Frames of the colour bars at 1920x1080 and 1280x720, encoded as
@@ -151,9 +152,11 @@ void DecodedSmall(benchmark::State& state) {
     }
 }
 
+// The third argument: the way (0 the cheaper one as timed, 1 planes, 2 RGB).
 void DecodedShown(benchmark::State& state) {
     const Bytes& frame = FrameOf(int(state.range(0)), int(state.range(1)));
     platform::JpegDecoder decoder;
+    decoder.SetShownWay(platform::JpegDecoder::ShownWay(state.range(2)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(Shown(decoder, frame));
     }
@@ -217,7 +220,10 @@ void Frames(benchmark::internal::Benchmark* b) {
     b->ArgsProduct({{1920, 1280}, {444, 422, 420}})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 BENCHMARK(DecodedSmall)->Apply(Frames);
-BENCHMARK(DecodedShown)->Apply(Frames);
+BENCHMARK(DecodedShown)
+    ->ArgsProduct({{1920, 1280}, {444, 422, 420}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(WholeWhenRead)->Arg(1920)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ReportDifference() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace platform {
@@ -19,32 +20,30 @@ constexpr const char* kCutShort = "Premature end of JPEG file";
 // uses that transform too, and a picture made smaller shows no difference.
 constexpr int kFlags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE;
 
-// JFIF's full-range YCbCr to RGB in the decoder's own fixed point, so that the
-// colours come out as the decoder's conversion gives them. What a pair of
-// chroma values adds to the luma of each channel is looked up at once: three
-// offsets biased by 256, ten bits each, so that every index into the clamping
-// table is positive. A pixel is then five loads and three table reads.
+// JFIF's full-range YCbCr to RGB in the decoder's own fixed point and its
+// own tables, so that the colours come out as the decoder's conversion gives
+// them: red from Cr alone, blue from Cb alone, and green from the sum of what
+// each adds before the shift. The offsets are biased by 256, so that every
+// index into the clamping table is positive. The tables take 5 KiB, which
+// stays in the cache from one row to the next while the decode that comes
+// before evicts anything larger.
 struct YccToRgb {
     static constexpr int kBits = 16;
     static constexpr int kHalf = 1 << (kBits - 1);
     static constexpr int kBias = 256;
     static constexpr int Fixed(double x) { return int(x * (1 << kBits) + 0.5); }
 
-    std::vector<std::uint32_t> offsets;         // by Cb << 8 | Cr: red | green << 10 | blue << 20
-    std::array<std::uint8_t, 3 * 256> clamp{};  // a biased value clamped to 0..255
+    std::array<std::int32_t, 256> red{}, blue{};             // biased, by Cr and by Cb
+    std::array<std::int32_t, 256> greenOfCb{}, greenOfCr{};  // summed, then shifted
+    std::array<std::uint8_t, 3 * 256> clamp{};               // a biased value clamped to 0..255
 
-    YccToRgb() : offsets(256 * 256) {
-        for (int cb = 0; cb < 256; ++cb) {
-            for (int cr = 0; cr < 256; ++cr) {
-                const int b = cb - 128;
-                const int r = cr - 128;
-                const int red = ((Fixed(1.40200) * r + kHalf) >> kBits) + kBias;
-                const int green =
-                    ((-Fixed(0.34414) * b - Fixed(0.71414) * r + kHalf) >> kBits) + kBias;
-                const int blue = ((Fixed(1.77200) * b + kHalf) >> kBits) + kBias;
-                offsets[std::size_t(cb << 8 | cr)] =
-                    std::uint32_t(red) | std::uint32_t(green) << 10 | std::uint32_t(blue) << 20;
-            }
+    YccToRgb() {
+        for (int i = 0; i < 256; ++i) {
+            const int c = i - 128;
+            red[std::size_t(i)] = ((Fixed(1.40200) * c + kHalf) >> kBits) + kBias;
+            blue[std::size_t(i)] = ((Fixed(1.77200) * c + kHalf) >> kBits) + kBias;
+            greenOfCb[std::size_t(i)] = -Fixed(0.34414) * c + kHalf;
+            greenOfCr[std::size_t(i)] = -Fixed(0.71414) * c;
         }
         for (int i = 0; i < 3 * 256; ++i) {
             clamp[std::size_t(i)] = std::uint8_t(std::clamp(i - kBias, 0, 255));
@@ -75,7 +74,10 @@ void ColourSampled(const Planes& planes, const StretchSamples& samples,
         const auto column = unsigned(samples.columns[i]);
         columns[i] = column | (column >> shiftX) << 16;
     }
-    const std::uint32_t* offsets = t.offsets.data();
+    const std::int32_t* red = t.red.data();
+    const std::int32_t* blue = t.blue.data();
+    const std::int32_t* greenOfCb = t.greenOfCb.data();
+    const std::int32_t* greenOfCr = t.greenOfCr.data();
     const std::uint8_t* clamp = t.clamp.data();
     for (int y = 0; y < out.height(); ++y) {
         const int row = samples.rows[std::size_t(y)];
@@ -85,10 +87,12 @@ void ColourSampled(const Planes& planes, const StretchSamples& samples,
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (std::size_t x = 0; x < width; ++x) {
             const unsigned at = columns[x];
-            const unsigned l = luma[at & 0xffff];
-            const std::uint32_t o = offsets[unsigned(cb[at >> 16]) << 8 | cr[at >> 16]];
-            line[x] = 0xff000000u | QRgb(clamp[l + (o & 0x3ff)]) << 16 |
-                      QRgb(clamp[l + (o >> 10 & 0x3ff)]) << 8 | clamp[l + (o >> 20)];
+            const int l = luma[at & 0xffff];
+            const unsigned b = cb[at >> 16];
+            const unsigned r = cr[at >> 16];
+            const int g = ((greenOfCb[b] + greenOfCr[r]) >> YccToRgb::kBits) + YccToRgb::kBias;
+            line[x] = 0xff000000u | QRgb(clamp[l + red[r]]) << 16 | QRgb(clamp[l + g]) << 8 |
+                      clamp[l + blue[b]];
         }
     }
 }
@@ -104,6 +108,26 @@ void GreySampled(const Planes& planes, const StretchSamples& samples, QImage& ou
             line[x] = 0xff000000u | l << 16 | l << 8 | l;
         }
     }
+}
+
+// The pixels of an RGB32 picture that a stretch takes.
+void RgbSampled(const QImage& from, const StretchSamples& samples, QImage& out) {
+    const std::size_t width = samples.columns.size();
+    const int* columns = samples.columns.data();
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* source =
+            reinterpret_cast<const QRgb*>(from.constScanLine(samples.rows[std::size_t(y)]));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (std::size_t x = 0; x < width; ++x) {
+            line[x] = 0xff000000u | source[columns[x]];
+        }
+    }
+}
+
+std::int64_t ThreadNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
 }  // namespace
@@ -202,19 +226,75 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
         sampledFrom_ = scaled;
         sampledTo_ = shown;
         samples_ = StretchSamplesFor(scaled, shown);
+        trials_ = {};
     }
     if ((!grey && !colour) || samples_.columns.empty()) {
         return StretchedImage(Decode(data, size, divisor), shown);
     }
+    QImage& out = FreeShown(shown);
+    if (out.isNull()) {
+        return {};
+    }
+    const int way = way_ == ShownWay::Planes ? 0 : way_ == ShownWay::Rgb ? 1 : trials_.Next();
+    const bool timed = way_ == ShownWay::Cheaper && trials_.chosen < 0;
+    const std::int64_t start = timed ? ThreadNs() : 0;
+    const bool made = way == 0 ? ShownFromPlanes(data, size, *header, scaled, grey, divisor, out)
+                               : ShownFromRgb(data, size, divisor, out);
+    if (!made) {
+        return {};
+    }
+    if (timed && trials_.Took(way, ThreadNs() - start)) {
+        // The other way's memory is not needed any more.
+        if (trials_.chosen == 0) {
+            last_ = QImage();
+        } else {
+            std::vector<unsigned char>().swap(planes_);
+        }
+    }
+    return out;
+}
+
+void JpegDecoder::SetShownWay(ShownWay way) {
+    way_ = way;
+    trials_ = {};
+}
+
+bool JpegDecoder::Trials::Took(int way, std::int64_t time) {
+    ns[std::size_t(way)][std::size_t(made / 2)] = time;
+    if (++made < 2 * kEach) {
+        return false;
+    }
+    // The median of each way: the first frame of a size warms what follows.
+    for (auto& times : ns) {
+        std::sort(times.begin(), times.end());
+    }
+    chosen = ns[1][kEach / 2] < ns[0][kEach / 2] ? 1 : 0;
+    return true;
+}
+
+QImage& JpegDecoder::FreeShown(QSize shown) {
+    for (QImage& image : shown_) {
+        if (image.size() == shown && image.isDetached()) {
+            return image;
+        }
+    }
+    QImage& image = shown_[nextShown_];
+    nextShown_ = (nextShown_ + 1) % shown_.size();
+    image = QImage(shown, QImage::Format_RGB32);
+    return image;
+}
+
+bool JpegDecoder::ShownFromPlanes(const unsigned char* data, std::size_t size, const Header& header,
+                                  QSize scaled, bool grey, int divisor, QImage& out) {
     Planes planes{};
     std::size_t total = 0;
     std::size_t offsets[3] = {};
     const int count = grey ? 1 : 3;
     for (int i = 0; i < count; ++i) {
-        planes.stride[i] = tjPlaneWidth(i, scaled.width(), header->subsampling);
+        planes.stride[i] = tjPlaneWidth(i, scaled.width(), header.subsampling);
         offsets[i] = total;
         total += tjPlaneSizeYUV(i, scaled.width(), planes.stride[i], scaled.height(),
-                                header->subsampling);
+                                header.subsampling);
     }
     planes_.resize(total);
     for (int i = 0; i < count; ++i) {
@@ -225,29 +305,33 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
     if (!Finished(tjDecompressToYUVPlanes(handle_, data, static_cast<unsigned long>(size),
                                           planes.data, scaled.width(), planes.stride,
                                           scaled.height(), flags))) {
-        return {};
+        return false;
     }
-    if (shown_.size() != shown || !shown_.isDetached()) {
-        shown_ = QImage(shown, QImage::Format_RGB32);
-    }
-    if (shown_.isNull()) {
-        return {};
-    }
-    switch (header->subsampling) {
+    switch (header.subsampling) {
         case TJSAMP_444:
-            ColourSampled<0, 0>(planes, samples_, columns_, shown_);
+            ColourSampled<0, 0>(planes, samples_, columns_, out);
             break;
         case TJSAMP_422:
-            ColourSampled<1, 0>(planes, samples_, columns_, shown_);
+            ColourSampled<1, 0>(planes, samples_, columns_, out);
             break;
         case TJSAMP_420:
-            ColourSampled<1, 1>(planes, samples_, columns_, shown_);
+            ColourSampled<1, 1>(planes, samples_, columns_, out);
             break;
         default:
-            GreySampled(planes, samples_, shown_);
+            GreySampled(planes, samples_, out);
             break;
     }
-    return shown_;
+    return true;
+}
+
+bool JpegDecoder::ShownFromRgb(const unsigned char* data, std::size_t size, int divisor,
+                               QImage& out) {
+    const QImage decoded = Decode(data, size, divisor);
+    if (decoded.isNull()) {
+        return false;
+    }
+    RgbSampled(decoded, samples_, out);
+    return true;
 }
 
 int JpegDivisorCovering(QSize size, QSize shown) {

@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QSize>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,7 +41,18 @@ public:
     // out. The same pixels: 4:4:4, 4:2:2 and grey pictures, and 4:2:0 ones at
     // full size, are made so; others go the plain way. A null image where
     // Decode gives one.
+    //
+    // Such a picture can also be sampled from the decode to RGB at the same
+    // scale, which on some processors costs less: the first frames of each
+    // size are made both ways in turn, timed on the calling thread, and the
+    // cheaper way is kept. The pixels are the same either way. The memory of
+    // the last pictures is used again once nobody holds them.
     QImage DecodeShown(const unsigned char* data, std::size_t size, int divisor, QSize shown);
+
+    // How DecodeShown makes the pictures it can make from planes: the way
+    // timed as cheaper (the default), or always one of the two.
+    enum class ShownWay { Cheaper, Planes, Rgb };
+    void SetShownWay(ShownWay way);
 
 private:
     struct Header {
@@ -51,10 +64,30 @@ private:
     // Whether a decode that returned `result` left a whole picture.
     bool Finished(int result);
     void Renew();
+    bool ShownFromPlanes(const unsigned char* data, std::size_t size, const Header& header,
+                         QSize scaled, bool grey, int divisor, QImage& out);
+    bool ShownFromRgb(const unsigned char* data, std::size_t size, int divisor, QImage& out);
+    // A picture of `shown` size to draw into: one of the last ones that
+    // nobody holds any more, else a new one.
+    QImage& FreeShown(QSize shown);
 
-    void* handle_;  // the library's decompressor
-    QImage last_;   // the last picture decoded
-    QImage shown_;  // the last picture decoded as shown
+    // The first frames of each size, made each way in turn: their times.
+    struct Trials {
+        static constexpr int kEach = 5;
+        std::array<std::array<std::int64_t, kEach>, 2> ns{};  // by way: planes, then RGB
+        int made = 0;
+        int chosen = -1;  // 0 planes, 1 RGB, once told
+        int Next() const { return chosen >= 0 ? chosen : made % 2; }
+        // Whether that frame was the last one timed: the way is chosen.
+        bool Took(int way, std::int64_t time);
+    };
+
+    void* handle_;                 // the library's decompressor
+    QImage last_;                  // the last picture decoded
+    std::array<QImage, 4> shown_;  // the last pictures decoded as shown
+    std::size_t nextShown_ = 0;    // the one made anew when all are held
+    ShownWay way_ = ShownWay::Cheaper;
+    Trials trials_;
     std::vector<unsigned char> planes_;
     std::vector<unsigned> columns_;  // each shown column: its luma column, its chroma one << 16
     QSize sampledFrom_, sampledTo_;

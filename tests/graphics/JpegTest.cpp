@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/graphics/Jpeg.h"
 #include "platform/graphics/Stretch.h"
@@ -133,7 +135,9 @@ TEST(Jpeg, DecodesAtEachScale) {
 
 // The shown picture made from the decoder's planes, converting only the
 // pixels shown, is the whole scaled picture decoded to RGB and stretched, for
-// each subsampling and scale (some of them made the plain way).
+// each subsampling and scale (some of them made the plain way); and so is the
+// one sampled from the decode to RGB, and each of the frames made while the
+// decoder times both ways and after it chose one.
 TEST(Jpeg, TheShownPictureFromPlanesIsTheStretchedDecode) {
     const QSize picture(360, 274);
     struct Case {
@@ -150,19 +154,35 @@ TEST(Jpeg, TheShownPictureFromPlanesIsTheStretchedDecode) {
         {"grey", TJSAMP_GRAY, {1280, 720}, picture},
         {"4:4:0", TJSAMP_440, {1280, 720}, picture},
     };
-    JpegDecoder decoder;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QByteArray bytes = JpegOf(Scene(c.size), c.subsampling);
-        ASSERT_FALSE(bytes.isEmpty());
-        const int divisor = JpegDivisorCovering(c.size, c.shown);
-        const QImage stretched = StretchedImage(
-            decoder.Decode(Data(bytes), std::size_t(bytes.size()), divisor), c.shown);
-        const QImage planes =
-            decoder.DecodeShown(Data(bytes), std::size_t(bytes.size()), divisor, c.shown);
-        ASSERT_EQ(planes.size(), c.shown);
-        ASSERT_EQ(planes.format(), QImage::Format_RGB32);
-        EXPECT_EQ(MostApart(planes, stretched), 0);
+    using Way = JpegDecoder::ShownWay;
+    const struct {
+        const char* what;
+        Way way;
+        int frames;  // enough for the timed ones to have gone both ways and chosen
+    } ways[] = {{"planes", Way::Planes, 1}, {"RGB", Way::Rgb, 1}, {"cheaper", Way::Cheaper, 12}};
+    for (const auto& w : ways) {
+        JpegDecoder decoder;
+        decoder.SetShownWay(w.way);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.what) + " " + c.what);
+            const QByteArray bytes = JpegOf(Scene(c.size), c.subsampling);
+            ASSERT_FALSE(bytes.isEmpty());
+            const int divisor = JpegDivisorCovering(c.size, c.shown);
+            const QImage stretched = StretchedImage(
+                decoder.Decode(Data(bytes), std::size_t(bytes.size()), divisor), c.shown);
+            std::vector<QImage> held;  // as the stream holds the last frames
+            for (int i = 0; i < w.frames; ++i) {
+                const QImage shown =
+                    decoder.DecodeShown(Data(bytes), std::size_t(bytes.size()), divisor, c.shown);
+                ASSERT_EQ(shown.size(), c.shown);
+                ASSERT_EQ(shown.format(), QImage::Format_RGB32);
+                EXPECT_EQ(MostApart(shown, stretched), 0) << "frame " << i;
+                held.push_back(shown);
+                if (held.size() > 2) {
+                    held.erase(held.begin());
+                }
+            }
+        }
     }
 }
 

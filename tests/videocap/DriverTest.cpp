@@ -20,6 +20,7 @@
 #include "platform/videocap/stream/Driver.h"
 #include "platform/videocap/stream/StreamProbes.h"
 #include "platform/videocap/stream/TestPattern.h"
+#include "platform/videocap/stream/WholeDecoder.h"
 
 using namespace platform::videocap;
 using platform::HBitmap;
@@ -242,6 +243,26 @@ TEST(Driver, JpegFramesReadWholeAreWhatTheStreamsDecoderMakes) {
         }
     }
     testing_videocap::ShowStretched(QSize(320, 240), QSize(320, 240));
+}
+
+// The decoder of whole frames goes once idle (its pools of frames with it),
+// not while frames are read, and the next frame read whole comes out the same
+// as before; a frame decoded before it went stays good.
+TEST(Driver, TheWholeFrameDecoderGoesWhenIdleAndComesBackTheSame) {
+    const VideoMode mode{Fourcc('M', 'J', 'P', 'G'), 320, 240, {30, 1}};
+    const QImage expected = DecodedAsAStreamDoes(mode, "Y42B");
+    gst::Sample jpeg = FirstSample("videotestsrc num-buffers=1 ! " + RawCaps(mode, "Y42B") +
+                                   " ! jpegenc ! appsink name=out");
+    ASSERT_TRUE(jpeg);
+    WholeDecoder decoder;
+    const QImage first = decoder.Decode(jpeg);
+    ASSERT_TRUE(SameBytes(first, expected));
+    const std::int64_t now = g_get_monotonic_time();
+    decoder.LetGoWhenIdle(now);  // just used: stays
+    EXPECT_TRUE(SameBytes(decoder.Decode(jpeg), expected));
+    decoder.LetGoWhenIdle(now + 60'000'000);
+    EXPECT_TRUE(SameBytes(first, expected));
+    EXPECT_TRUE(SameBytes(decoder.Decode(jpeg), expected));
 }
 
 // Damaged frames never reach the picture: it keeps the last good one.

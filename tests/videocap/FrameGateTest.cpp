@@ -72,16 +72,16 @@ TEST(FrameGate, ConvertsAboutOneFrameATakeAndTheTakeFindsARecentOne) {
     struct Case {
         const char* name;
         std::int64_t framePeriod, convertTime, takePeriod;
-        double mostPerTake;      // conversions per take
+        double mostPerTake;      // conversions per take, once they have a rhythm
         std::int64_t stray = 0;  // how far takes stray from their pace
     };
     const Case cases[] = {
-        {"30 fps, 15 takes a second, quick conversion", 33'333, 2'000, 66'000, 1.15},
-        {"30 fps, slow decoding", 33'333, 20'000, 66'000, 1.15},
-        {"25 fps", 40'000, 3'000, 66'000, 1.15},
-        {"60 fps", 16'667, 2'000, 66'000, 1.15},
+        {"30 fps, 15 takes a second, quick conversion", 33'333, 2'000, 66'000, 1.0},
+        {"30 fps, slow decoding", 33'333, 20'000, 66'000, 1.0},
+        {"25 fps", 40'000, 3'000, 66'000, 1.0},
+        {"60 fps", 16'667, 2'000, 66'000, 1.0},
         {"takes faster than frames: every frame", 100'000, 2'000, 66'000, 1.0},
-        {"takes that stray by up to 12 ms", 33'333, 2'000, 66'000, 1.4, 12'000},
+        {"takes that stray by up to 12 ms", 33'333, 2'000, 66'000, 1.0, 12'000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,13 +31,15 @@ bool FrameGate::Pass(std::int64_t nowUs) {
     if (last >= 0 && interval > 0) {
         // The frame the next take should find is the newest one whose
         // conversion ends before it: the one that arrives within a frame
-        // period before that time (a little more, for frames that come late).
+        // period before that time (a little more, for frames that come late;
+        // of two that come within it the first, which is sure to be ready).
         // Takes that stray from the pace are met early enough. Should
         // conversions take longer than the takes leave, the first frame after
-        // a take. And when no frame came within that time, the next one.
+        // a take. And when no frame came within that time, the next one. One
+        // frame a take, never more: the picture shows no other.
         const std::int64_t end = Deadline(last, interval);
         const std::int64_t start = end - period_ - period_ / 8;
-        wanted = (nowUs > start && nowUs <= end) || (nowUs > end && lastPass_ < last);
+        wanted = lastPass_ < last && nowUs > start;
     }
     if (wanted) {
         lastPass_ = nowUs;

@@ -41,9 +41,8 @@ HBitmap Stream::Grab() {
         if (encoded_) {
             frame = FromJpeg(sample);
         } else {
-            const QImage* reduced = ReducedOf(gst_sample_get_buffer(sample.get()));
-            const QImage copy = reduced ? *reduced : QImage();
-            frame = HBitmap::FromImage(Wrap(std::move(sample)), 0, copy);
+            const QImage reduced = TakeReduced(gst_sample_get_buffer(sample.get()));
+            frame = HBitmap::FromImage(Wrap(std::move(sample)), 0, reduced);
         }
         if (frame) {
             latest_ = std::move(frame);
@@ -56,17 +55,18 @@ HBitmap Stream::Grab() {
 // A JPEG frame keeps its own bytes, not the camera's buffer, for as long as
 // anything holds it; its whole pixels come from them when they are read.
 HBitmap Stream::FromJpeg(const gst::Sample& sample) {
-    GstBuffer* buffer = gst_sample_get_buffer(sample.get());
-    const JpegFrame* frame = JpegFrameOf(buffer);
+    const std::optional<JpegFrame> frame = TakeJpegFrame(gst_sample_get_buffer(sample.get()));
     if (!frame) {
         return {};
     }
     if (!frame->whole.isNull()) {
         return HBitmap::FromImage(frame->whole);
     }
-    gst::Buffer bytes = gst::Buffer::Adopt(gst_buffer_copy_deep(buffer));
+    if (!frame->bytes) {
+        return {};
+    }
     gst::Sample own = gst::Sample::Adopt(
-        gst_sample_new(bytes.get(), gst_sample_get_caps(sample.get()), nullptr, nullptr));
+        gst_sample_new(frame->bytes.get(), gst_sample_get_caps(sample.get()), nullptr, nullptr));
     return HBitmap::Deferred(
         frame->size, [decoder = wholeDecoder_, own] { return decoder->Decode(own); },
         frame->reduced);

@@ -2,6 +2,7 @@
 
 #include <gst/video/video.h>
 
+#include <memory>
 #include <optional>
 
 #include "FrameGate.h"
@@ -152,6 +153,11 @@ std::optional<JpegFrame> Decoded(JpegProbe& probe, GstBuffer* buffer) {
         frame.reduced =
             decoder.DecodeShown(map.data, map.size, JpegDivisorCovering(*size, shown), shown);
         good = !frame.reduced.isNull();
+        if (good) {
+            // Each map of a camera's shared memory is a mapping made and
+            // undone: the bytes are copied now rather than mapped again later.
+            frame.bytes = gst::Buffer::Adopt(gst_buffer_new_memdup(map.data, map.size));
+        }
     } else if (size) {
         // Shown at its size or larger (or not shown yet): the whole frame, as
         // the stream decoded it before, once it is known to be whole.
@@ -187,13 +193,23 @@ GstPadProbeReturn JpegArrived(GstPad*, GstPadProbeInfo* info, gpointer data) {
         return GST_PAD_PROBE_OK;
     }
     ++probe->counters->sent;
-    if (!probe->gate->Pass(g_get_monotonic_time())) {
+    // A buffer from a pool comes back with what the frame before it carried:
+    // none goes with a frame dropped, nor stays in the pool with it.
+    const auto forget = [buffer] {
+        gst_mini_object_set_qdata(GST_MINI_OBJECT_CAST(buffer), JpegQuark(), nullptr, nullptr);
         return GST_PAD_PROBE_DROP;
+    };
+    if (!probe->gate->Pass(g_get_monotonic_time())) {
+        return forget();
     }
     std::optional<JpegFrame> frame = Decoded(*probe, buffer);
-    probe->gate->Converted(g_get_monotonic_time());
+    const std::int64_t now = g_get_monotonic_time();
+    probe->gate->Converted(now);
     if (!frame) {
-        return GST_PAD_PROBE_DROP;  // the picture keeps the frame before
+        return forget();  // the picture keeps the frame before
+    }
+    if (frame->whole.isNull()) {
+        probe->whole->LetGoWhenIdle(now);  // the frames decode at the size shown
     }
     ++probe->counters->delivered;
     // The appsink holds the buffer the stream pushed, whose data is the
@@ -255,16 +271,20 @@ void WatchJpegFrames(GstElement* sink, const std::shared_ptr<FrameGate>& gate,
              &JpegArrived, std::move(probe));
 }
 
-const JpegFrame* JpegFrameOf(GstBuffer* buffer) {
-    return buffer ? static_cast<const JpegFrame*>(
-                        gst_mini_object_get_qdata(GST_MINI_OBJECT_CAST(buffer), JpegQuark()))
-                  : nullptr;
+std::optional<JpegFrame> TakeJpegFrame(GstBuffer* buffer) {
+    const std::unique_ptr<JpegFrame> frame(
+        buffer ? static_cast<JpegFrame*>(
+                     gst_mini_object_steal_qdata(GST_MINI_OBJECT_CAST(buffer), JpegQuark()))
+               : nullptr);  // made in JpegArrived
+    return frame ? std::optional<JpegFrame>(std::move(*frame)) : std::nullopt;
 }
 
-const QImage* ReducedOf(GstBuffer* buffer) {
-    return buffer ? static_cast<const QImage*>(
-                        gst_mini_object_get_qdata(GST_MINI_OBJECT_CAST(buffer), ReducedQuark()))
-                  : nullptr;
+QImage TakeReduced(GstBuffer* buffer) {
+    const std::unique_ptr<QImage> reduced(buffer
+                                              ? static_cast<QImage*>(gst_mini_object_steal_qdata(
+                                                    GST_MINI_OBJECT_CAST(buffer), ReducedQuark()))
+                                              : nullptr);  // made in FrameArrived
+    return reduced ? std::move(*reduced) : QImage();
 }
 
 }  // namespace platform::videocap

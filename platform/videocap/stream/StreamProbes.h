@@ -11,6 +11,9 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include "platform/gst/Gst.h"
 
 namespace platform::videocap {
 
@@ -42,15 +45,19 @@ void WatchSource(GstElement* source, const std::shared_ptr<StreamCounters>& coun
 void WatchFrames(GstElement* firstWork, GstElement* sink, const std::shared_ptr<FrameGate>& gate,
                  bool gated, const std::shared_ptr<StreamCounters>& counters);
 
-// The smaller copy made of a frame that reached the sink, or null.
-const QImage* ReducedOf(GstBuffer* buffer);
+// The smaller copy made of a frame that reached the sink, or a null image;
+// taken from the buffer, which goes back to its pool without it.
+QImage TakeReduced(GstBuffer* buffer);
 
 // What the streaming thread learnt of a JPEG frame that reached the sink: its
-// size, and the picture's smaller copy of it, decoded small; or, when the
-// picture is not shown smaller, the whole frame (from `whole`).
+// size, and the picture's smaller copy of it, decoded small, with a copy of
+// its bytes made while they were mapped for that (the camera's buffer goes
+// back to it); or, when the picture is not shown smaller, the whole frame
+// (from `whole`).
 struct JpegFrame {
     QSize size;
     QImage reduced;
+    gst::Buffer bytes;
     QImage whole;
 };
 
@@ -61,7 +68,8 @@ void WatchJpegFrames(GstElement* sink, const std::shared_ptr<FrameGate>& gate,
                      const std::shared_ptr<StreamCounters>& counters,
                      const std::shared_ptr<WholeDecoder>& whole);
 
-// What was learnt of a JPEG frame that reached the sink, or null.
-const JpegFrame* JpegFrameOf(GstBuffer* buffer);
+// What was learnt of a JPEG frame that reached the sink, or none; taken from
+// the buffer, which goes back to its pool without it.
+std::optional<JpegFrame> TakeJpegFrame(GstBuffer* buffer);
 
 }  // namespace platform::videocap

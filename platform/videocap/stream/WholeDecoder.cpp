@@ -18,6 +18,10 @@ namespace {
 constexpr GstClockTime kLongestDecode = 3 * GST_SECOND;
 // How often a wait for the frame looks whether the decoder gave up.
 constexpr GstClockTime kLook = 20 * GST_MSECOND;
+// How long the decoder stays without a frame to decode: a burst of reads
+// (a clipboard manager fetching each live frame) finds it made. At 1920x1080
+// its pools hold about 20 MiB.
+constexpr std::int64_t kIdleUs = 1'000'000;
 
 // The decoded frame, owned by the image that shows it.
 struct Decoded {
@@ -66,6 +70,7 @@ bool WholeDecoder::Build() {
     pipeline_ = pipeline;
     source_ = source;
     sink_ = sink;
+    built_ = true;
     return true;
 }
 
@@ -76,6 +81,18 @@ void WholeDecoder::Reset() {
     sink_.Reset();
     source_.Reset();
     pipeline_.Reset();
+    built_ = false;
+}
+
+void WholeDecoder::LetGoWhenIdle(std::int64_t nowUs) {
+    if (!built_ || nowUs - lastUse_ < kIdleUs) {
+        return;
+    }
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (lock && pipeline_ && nowUs - lastUse_ >= kIdleUs) {
+        qCDebug(lcVideocap) << "the decoder for whole frames goes until one is read again";
+        Reset();
+    }
 }
 
 // The frame decoded, or none as soon as the decoder says it could not.
@@ -102,6 +119,10 @@ QImage WholeDecoder::Decode(const gst::Sample& jpeg) {
         return {};
     }
     std::lock_guard lock(mutex_);
+    struct Used {
+        std::atomic<std::int64_t>& when;
+        ~Used() { when = g_get_monotonic_time(); }
+    } used{lastUse_};
     if (!pipeline_ && !Build()) {
         return {};
     }

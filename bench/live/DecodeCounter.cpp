@@ -1,0 +1,84 @@
+// Counts a program's TurboJPEG decodes and the processor time they take on
+// the thread that makes them, for the live bench: preloaded
+// (LD_PRELOAD=libdecode_counter.so), it keeps two numbers in the file
+// $DECODE_COUNTER names, mapped shared so that counting costs no system
+// call: decodes so far, then their nanoseconds of thread time, as two
+// native 64-bit integers (`od -A n -t u8 FILE`).
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <turbojpeg.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+struct Counts {
+    std::atomic<std::uint64_t> decodes;
+    std::atomic<std::uint64_t> nanoseconds;
+};
+
+Counts* Shared() {
+    static Counts* counts = [] {
+        const char* path = std::getenv("DECODE_COUNTER");
+        const int fd = path ? open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+        if (fd < 0 || ftruncate(fd, sizeof(Counts)) != 0) {
+            return static_cast<Counts*>(nullptr);
+        }
+        void* at = mmap(nullptr, sizeof(Counts), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        close(fd);
+        return at == MAP_FAILED ? nullptr : static_cast<Counts*>(at);
+    }();
+    return counts;
+}
+
+std::uint64_t ThreadNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::uint64_t(t.tv_sec) * 1'000'000'000u + std::uint64_t(t.tv_nsec);
+}
+
+template <typename F>
+F Real(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+template <typename F, typename... Args>
+int Counted(F real, Args... args) {
+    const std::uint64_t start = ThreadNs();
+    const int result = real(args...);
+    if (Counts* counts = Shared()) {
+        counts->nanoseconds += ThreadNs() - start;
+        ++counts->decodes;
+    }
+    return result;
+}
+
+}  // namespace
+
+extern "C" {
+
+DLLEXPORT int tjDecompressToYUVPlanes(tjhandle handle, const unsigned char* jpegBuf,
+                                      unsigned long jpegSize, unsigned char** dstPlanes, int width,
+                                      int* strides, int height, int flags) {
+    using Fn = int (*)(tjhandle, const unsigned char*, unsigned long, unsigned char**, int, int*,
+                       int, int);
+    static const Fn real = Real<Fn>("tjDecompressToYUVPlanes");
+    return Counted(real, handle, jpegBuf, jpegSize, dstPlanes, width, strides, height, flags);
+}
+
+DLLEXPORT int tjDecompress2(tjhandle handle, const unsigned char* jpegBuf, unsigned long jpegSize,
+                            unsigned char* dstBuf, int width, int pitch, int height,
+                            int pixelFormat, int flags) {
+    using Fn = int (*)(tjhandle, const unsigned char*, unsigned long, unsigned char*, int, int, int,
+                       int, int);
+    static const Fn real = Real<Fn>("tjDecompress2");
+    return Counted(real, handle, jpegBuf, jpegSize, dstBuf, width, pitch, height, pixelFormat,
+                   flags);
+}
+}
