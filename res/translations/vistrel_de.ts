@@ -269,11 +269,11 @@ Optionen:
     </message>
     <message>
         <source>Saving picture as Bitmap file</source>
-        <translation>Bild als Bitmap-Datei speichern</translation>
+        <translation>Als Bitmap speichern</translation>
     </message>
     <message>
         <source>Pick movie length (in seconds)</source>
-        <translation>Filmlänge wählen (in Sekunden)</translation>
+        <translation>Filmlänge (Sekunden)</translation>
     </message>
     <message>
         <source>About Vistrel</source>
