@@ -27,7 +27,7 @@ LANGUAGES = [
     ("", "C.UTF-8", False, "EXIT", "Settings", "ABOUT", "About Vistrel", "OK", "Preview",
      "VIDEO(*.avi)", "Pick movie length (in seconds)", "Record"),
     ("de", "de_DE.UTF-8", False, "BEENDEN", "Einstellungen", "INFO", "Über Vistrel", "OK",
-     "Vorschau", "VIDEO(*.avi)", "Filmlänge wählen (in Sekunden)", "Aufnehmen"),
+     "Vorschau", "VIDEO(*.avi)", "Filmlänge (Sekunden)", "Aufnehmen"),
     ("ar", "ar_EG.UTF-8", True, "خروج", "الإعدادات", "حول", "حول Vistrel", "موافق", "معاينة",
      "فيديو(\u200e*.avi\u200e)", "اختر مدة الفيديو (بالثواني)", "تسجيل"),
 ]
