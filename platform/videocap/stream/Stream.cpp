@@ -82,6 +82,7 @@ bool Stream::Assemble(std::vector<gst::Element> chain, const VideoMode& mode) {
     }
 
     pipeline_ = pipeline;
+    source_ = chain.front();
     tee_ = tee;
     encoded_ = jpeg;
     sink_ = sink;
@@ -147,6 +148,10 @@ Stream::Stall Stream::LookForStall() {
         paused_ = false;
         return Stall::None;
     }
+    if (sent > 0 && SourceStopped()) {
+        stallSince_ = now;
+        return Stall::SourceStopped;
+    }
     // Still paused is told half a bound after paused.
     const auto bound =
         std::chrono::milliseconds(paused_ ? setup_.stallBoundMs / 2 : setup_.stallBoundMs);
@@ -158,6 +163,17 @@ Stream::Stall Stream::LookForStall() {
         return Stall::NeverStarted;
     }
     return std::exchange(paused_, true) ? Stall::StillPaused : Stall::Paused;
+}
+
+// A source's thread pauses by itself when it is told that nothing more
+// comes for now (its push flushing, as pipewiresrc's does once its stream is
+// no longer linked); while the pipeline plays it is not started again.
+bool Stream::SourceStopped() const {
+    if (!starterDone_ || !*starterDone_) {
+        return false;
+    }
+    const gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(source_.get(), "src"));
+    return pad && gst_pad_get_task_state(pad.get()) == GST_TASK_PAUSED;
 }
 
 gst::Message Stream::NextMessage() {
