@@ -111,7 +111,7 @@ private:
     Setup setup_;
     gst::Element pipeline_;
     gst::Element source_;  // the first element, whose thread pushes the frames
-    gst::Element tee_;  // where branches take the frames: the encoded ones when encoded_
+    gst::Element tee_;     // where branches take the frames: the encoded ones when encoded_
     bool encoded_ = false;
     gst::Element sink_;
     std::unique_ptr<BusWatch> busWatch_;
