@@ -20,6 +20,18 @@ gst::Caps CapsFromString(const std::string& text) {
     return gst::Caps::Adopt(gst_caps_from_string(text.c_str()));
 }
 
+// The picture's sink. Only the newest frame matters there: it keeps one and
+// drops the one before, never making the tee (and other branches behind it)
+// wait. Its end is told at once, a frame not taken yet or not.
+gst::Element NewestFrameSink() {
+    gst::Element sink = gst::Make("appsink");
+    if (sink) {
+        g_object_set(sink.get(), "max-buffers", 1u, "drop", TRUE, "sync", FALSE, "emit-signals",
+                     FALSE, "enable-last-sample", FALSE, "wait-on-eos", FALSE, nullptr);
+    }
+    return sink;
+}
+
 }  // namespace
 
 bool IsStartFailure(GstMessage* message) {
@@ -58,18 +70,13 @@ bool Stream::Assemble(std::vector<gst::Element> chain, const VideoMode& mode) {
         }
         chain.insert(chain.end(), {firstWork, raw, tee});
     }
-    gst::Element sink = gst::Make("appsink");
+    gst::Element sink = NewestFrameSink();
     chain.push_back(sink);
     for (const gst::Element& e : chain) {
         if (!e) {
             return fail("make an element");
         }
     }
-    // Only the newest frame matters here: the sink keeps one and drops the one
-    // before, never making the tee (and other branches behind it) wait.
-    // Its end is told at once, a frame not taken yet or not.
-    g_object_set(sink.get(), "max-buffers", 1u, "drop", TRUE, "sync", FALSE, "emit-signals", FALSE,
-                 "enable-last-sample", FALSE, "wait-on-eos", FALSE, nullptr);
 
     gst::Element pipeline = gst::Sink(gst_pipeline_new(nullptr));
     for (const gst::Element& e : chain) {
