@@ -515,13 +515,37 @@ TEST(Driver, ABranchWhoseSinkHangsHoldsUpNeitherThePictureNorOtherBranches) {
 // A fed camera whose stream has a stall bound, as one through PipeWire has,
 // and whose source the test takes away. The bound is far longer than the
 // first frames take to come, even on a busy machine.
+// Its source's pushes can be made to flush, as pipewiresrc's do once the
+// session manager has taken the stream's link: the source's thread stops
+// without an error.
 class BoundedCamera : public FedJpegCamera {
 public:
     bool offered = true;
+    std::atomic<bool> unlinked = false;  // until the next stream
+    std::atomic<int> starts = 0;
 
 protected:
     int StallBoundMs() const override { return 1000; }
     bool StillOffered() override { return offered; }
+    std::vector<gst::Element> MakeSource(const VideoMode& mode) override {
+        std::vector<gst::Element> chain = FedJpegCamera::MakeSource(mode);
+        unlinked = false;
+        ++starts;
+        gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(chain.front().get(), "src"));
+        gst_pad_add_probe(
+            pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad*, GstPadProbeInfo* info, gpointer self) {
+                if (!static_cast<BoundedCamera*>(self)->unlinked) {
+                    return GST_PAD_PROBE_OK;
+                }
+                gst_buffer_unref(GST_PAD_PROBE_INFO_BUFFER(info));
+                GST_PAD_PROBE_INFO_DATA(info) = nullptr;
+                GST_PAD_PROBE_INFO_FLOW_RETURN(info) = GST_FLOW_FLUSHING;
+                return GST_PAD_PROBE_HANDLED;
+            },
+            this, nullptr);
+        return chain;
+    }
 };
 
 TEST(Driver, APauseIsWaitedForWhileTheSourceIsOfferedAndNoFirstFrameIsBusy) {
@@ -542,6 +566,7 @@ TEST(Driver, APauseIsWaitedForWhileTheSourceIsOfferedAndNoFirstFrameIsBusy) {
         EXPECT_TRUE(camera.Grab());
         camera.Send(jpeg);
         EXPECT_TRUE(QTest::qWaitFor([&] { return camera.Counts().sent == 4; }, 10000));
+        EXPECT_EQ(camera.starts, 1) << "a pause is waited for on the same stream";
         // Its source gone: the next look ends the stream, as a camera pulled out.
         camera.offered = false;
         EXPECT_TRUE(QTest::qWaitFor([&] { return !camera.Streaming(); }, 10000));
@@ -558,6 +583,27 @@ TEST(Driver, APauseIsWaitedForWhileTheSourceIsOfferedAndNoFirstFrameIsBusy) {
         camera.CheckOffered();
         EXPECT_FALSE(camera.Streaming());
         EXPECT_EQ(camera.LastProblem(), Driver::Problem::Lost);
+    }
+    {
+        // Its source's thread stops: not a pause, so the stream starts anew at
+        // once, before any stall is counted, and the frames come again.
+        BoundedCamera camera;
+        ASSERT_TRUE(camera.Connect());
+        camera.Send(jpeg);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return camera.Counts().sent == 1; }, 10000));
+        camera.unlinked = true;
+        camera.Send(jpeg);
+        std::int64_t stalls = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                stalls = std::max(stalls, camera.Counts().stalls);
+                return camera.starts == 2;
+            },
+            10000));
+        EXPECT_EQ(stalls, 0) << "waited for as a pause first";
+        camera.Send(jpeg);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return camera.Counts().sent == 1; }, 10000));
+        EXPECT_TRUE(camera.Streaming());
     }
     {
         // Never a frame: the source waits for a device held elsewhere.

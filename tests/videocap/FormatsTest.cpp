@@ -124,7 +124,7 @@ TEST(FrameAtDepth, EachDepthHasItsFormat) {
 TEST(V4l2Driver, NotACaptureDeviceFailsSilently) {
     for (const char* path : {"/dev/null", "/dev/video-none-such", "/proc/self/status"}) {
         SCOPED_TRACE(path);
-        V4l2Driver driver(path);
+        V4l2Driver driver(path, nullptr);
         const int before = DescriptorsTo(path);
         EXPECT_FALSE(driver.Connect());
         EXPECT_EQ(driver.Connections(), 0);

@@ -298,7 +298,7 @@ TEST_F(Vivid, BusyOrNotCaptureFailsSilently) {
     EXPECT_EQ(Send(cap, WM_CAP_DRIVER_CONNECT, 0), 1) << "the camera, free again, did not connect";
     Send(cap, WM_CAP_DRIVER_DISCONNECT);
 
-    videocap::V4l2Driver output("/dev/video1");
+    videocap::V4l2Driver output("/dev/video1", nullptr);
     EXPECT_EQ(v4l2::Probe("/dev/video1"), v4l2::Availability::NotCapture);
     before = OpenDescriptors();
     EXPECT_FALSE(output.Connect());

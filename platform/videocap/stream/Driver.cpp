@@ -177,7 +177,8 @@ void Driver::CheckStall() {
     if (stall == Stream::Stall::Waiting) {
         return;
     }
-    if (stall == Stream::Stall::Paused || stall == Stream::Stall::StillPaused) {
+    if (stall == Stream::Stall::Paused || stall == Stream::Stall::StillPaused ||
+        stall == Stream::Stall::SourceStopped) {
         if (!StillOffered()) {
             CheckOffered();
             return;
@@ -188,9 +189,10 @@ void Driver::CheckStall() {
             qCDebug(lcVideocap) << Name().c_str() << "sends no frames for now: waited for";
             return;
         }
-        // Still nothing a while later: the link the stream had may be gone
-        // (the session manager that made it restarted), and a stream started
-        // anew gets a new one. The picture waits on.
+        // Still nothing a while later, or the source stopped streaming: the
+        // link the stream had may be gone (the session manager that made it
+        // restarted), and a stream started anew gets a new one, as soon as the
+        // session manager is back. The picture waits on.
         const std::int64_t stalls = stream_->Counts().stalls;
         qCDebug(lcVideocap) << Name().c_str() << "still sends nothing: its stream starts anew";
         if (Reopen()) {

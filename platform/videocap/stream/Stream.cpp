@@ -20,6 +20,18 @@ gst::Caps CapsFromString(const std::string& text) {
     return gst::Caps::Adopt(gst_caps_from_string(text.c_str()));
 }
 
+// The picture's sink. Only the newest frame matters there: it keeps one and
+// drops the one before, never making the tee (and other branches behind it)
+// wait. Its end is told at once, a frame not taken yet or not.
+gst::Element NewestFrameSink() {
+    gst::Element sink = gst::Make("appsink");
+    if (sink) {
+        g_object_set(sink.get(), "max-buffers", 1u, "drop", TRUE, "sync", FALSE, "emit-signals",
+                     FALSE, "enable-last-sample", FALSE, "wait-on-eos", FALSE, nullptr);
+    }
+    return sink;
+}
+
 }  // namespace
 
 bool IsStartFailure(GstMessage* message) {
@@ -58,18 +70,13 @@ bool Stream::Assemble(std::vector<gst::Element> chain, const VideoMode& mode) {
         }
         chain.insert(chain.end(), {firstWork, raw, tee});
     }
-    gst::Element sink = gst::Make("appsink");
+    gst::Element sink = NewestFrameSink();
     chain.push_back(sink);
     for (const gst::Element& e : chain) {
         if (!e) {
             return fail("make an element");
         }
     }
-    // Only the newest frame matters here: the sink keeps one and drops the one
-    // before, never making the tee (and other branches behind it) wait.
-    // Its end is told at once, a frame not taken yet or not.
-    g_object_set(sink.get(), "max-buffers", 1u, "drop", TRUE, "sync", FALSE, "emit-signals", FALSE,
-                 "enable-last-sample", FALSE, "wait-on-eos", FALSE, nullptr);
 
     gst::Element pipeline = gst::Sink(gst_pipeline_new(nullptr));
     for (const gst::Element& e : chain) {
@@ -82,6 +89,7 @@ bool Stream::Assemble(std::vector<gst::Element> chain, const VideoMode& mode) {
     }
 
     pipeline_ = pipeline;
+    source_ = chain.front();
     tee_ = tee;
     encoded_ = jpeg;
     sink_ = sink;
@@ -147,6 +155,10 @@ Stream::Stall Stream::LookForStall() {
         paused_ = false;
         return Stall::None;
     }
+    if (sent > 0 && SourceStopped()) {
+        stallSince_ = now;
+        return Stall::SourceStopped;
+    }
     // Still paused is told half a bound after paused.
     const auto bound =
         std::chrono::milliseconds(paused_ ? setup_.stallBoundMs / 2 : setup_.stallBoundMs);
@@ -158,6 +170,17 @@ Stream::Stall Stream::LookForStall() {
         return Stall::NeverStarted;
     }
     return std::exchange(paused_, true) ? Stall::StillPaused : Stall::Paused;
+}
+
+// A source's thread pauses by itself when it is told that nothing more
+// comes for now (its push flushing, as pipewiresrc's does once its stream is
+// no longer linked); while the pipeline plays it is not started again.
+bool Stream::SourceStopped() const {
+    if (!starterDone_ || !*starterDone_) {
+        return false;
+    }
+    const gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(source_.get(), "src"));
+    return pad && gst_pad_get_task_state(pad.get()) == GST_TASK_PAUSED;
 }
 
 gst::Message Stream::NextMessage() {

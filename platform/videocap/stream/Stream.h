@@ -78,8 +78,11 @@ public:
 
     // What the stall watch saw since it looked last.
     // Waiting: no frame came, but for less than the bound yet; StillPaused:
-    // none for half a bound more since Paused.
-    enum class Stall { None, Waiting, Paused, StillPaused, NeverStarted };
+    // none for half a bound more since Paused; SourceStopped: the source's
+    // streaming thread stopped without an error after frames came (a
+    // pipewiresrc whose link the session manager took away), which no waiting
+    // brings back.
+    enum class Stall { None, Waiting, Paused, StillPaused, NeverStarted, SourceStopped };
     Stall LookForStall();
     void CountStalls(std::int64_t n = 1) { stalls_ += n; }
 
@@ -98,6 +101,7 @@ private:
     explicit Stream(Setup setup) : setup_(std::move(setup)) {}
     bool Assemble(std::vector<gst::Element> chain, const VideoMode& mode);
     void WatchStall();
+    bool SourceStopped() const;
     // Takes a branch's queue off the tee's pad, and the queue and its sink
     // out of the pipeline.
     void Detach(Branch& branch);
@@ -106,7 +110,8 @@ private:
 
     Setup setup_;
     gst::Element pipeline_;
-    gst::Element tee_;  // where branches take the frames: the encoded ones when encoded_
+    gst::Element source_;  // the first element, whose thread pushes the frames
+    gst::Element tee_;     // where branches take the frames: the encoded ones when encoded_
     bool encoded_ = false;
     gst::Element sink_;
     std::unique_ptr<BusWatch> busWatch_;

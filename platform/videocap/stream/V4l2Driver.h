@@ -14,10 +14,11 @@ std::string V4l2KeyOf(const v4l2::Identity& id);
 // A V4L2 video-capture device, streamed through v4l2src; or, while the
 // desktop's PipeWire offers it (given `pipewire`), through PipeWire, so that
 // other programs can show it at the same time. Its settings are set on the
-// device either way.
+// device either way. Every maker passes the registry's `pipewire` (null only
+// where no event loop runs): a device found without it would never be shared.
 class V4l2Driver : public Driver {
 public:
-    explicit V4l2Driver(std::string path, PipeWireCameras* pipewire = nullptr)
+    V4l2Driver(std::string path, PipeWireCameras* pipewire)
         : path_(std::move(path)), pipewire_(pipewire) {}
 
     const std::string& Path() const { return path_; }
