@@ -13,13 +13,14 @@ manager."""
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
+sys.dont_write_bytecode = True  # the source folder stays as it is
+from atspi_common import check, find, press, report, wait_for  # noqa: E402
+
 vistrel, work = sys.argv[1:3]
 R = pyatspi
-failures = []
 
 # (LANGUAGE, LANG, right to left, the names: EXIT, Settings, ABOUT, the About
 # box's title, its OK, Preview, VIDEO, the movie-length dialog's title, Record)
@@ -33,46 +34,6 @@ LANGUAGES = [
 ]
 # The English message after a recording, which a translation does not keep.
 RECORDED = "filmed successfuly"
-
-
-def check(ok, what):
-    print(("PASS: " if ok else "FAIL: ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def wait_for(seconds, probe):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        try:
-            found = probe()
-        except Exception:  # the program may be starting or going
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
-
-
-def find(root, role, name=None):
-    for child in root:
-        if child is None:
-            continue
-        if child.getRole() == role and (name is None or child.name == name):
-            return child
-        found = find(child, role, name)
-        if found:
-            return found
-    return None
-
-
-def press(win, name):
-    button = find(win, R.ROLE_PUSH_BUTTON, name)
-    if not button:
-        return False
-    action = button.queryAction()
-    return any(action.doAction(i) for i in range(action.nActions) if action.getName(i) == "Press")
 
 
 def left_edge(accessible):
@@ -154,7 +115,4 @@ for (language, lang, mirrored, exit_, settings, about, about_title, ok, preview,
             program.wait()
         log.close()
 
-if failures:
-    print("%d check(s) failed; the program's output in %s" % (len(failures), work))
-    sys.exit(1)
-print("languages: all checks passed")
+report("languages", "the program's output in " + work)
