@@ -65,13 +65,13 @@ TEST(RunAside, TheWindowsPaintAndNoHandlerRunsUntilTheWorkIsDone) {
         };
         const int before = paints.count;
         const int ticksBefore = window.ticks;
-        QMetaObject::invokeMethod(
-            widget, [widget] { widget->update(); }, Qt::QueuedConnection);
+        const auto repaint = [widget] { widget->update(); };
+        QMetaObject::invokeMethod(widget, repaint, Qt::QueuedConnection);
         waitFor([&] { return paints.count > before; });
         painted = paints.count > before;
         ticksDuring = window.ticks - ticksBefore;
-        QMetaObject::invokeMethod(
-            widget, [widget] { widget->close(); }, Qt::QueuedConnection);
+        const auto close = [widget] { widget->close(); };
+        QMetaObject::invokeMethod(widget, close, Qt::QueuedConnection);
         waitFor([] { return true; });
         closesDuring = window.closes;
         return true;
