@@ -64,6 +64,16 @@ const bool kSetUp = ProgramSetUp([] {
     app.SetDialogBkColor(Rgb(50, 50, 200), Rgb(190, 190, 190));
 });
 
+// The daemon's version, as `pipewire --version` gives it.
+std::string PipeWireVersion() {
+    for (const QByteArray& line : Output("pipewire", {"--version"}).split('\n')) {
+        if (line.startsWith("Linked with libpipewire ")) {
+            return line.mid(24).trimmed().toStdString();
+        }
+    }
+    return "of unknown version";
+}
+
 bool PipeWireOffersVivid() {
     return Output("pw-cli", {"ls", "Node"}).contains("v4l2_input.platform-vivid");
 }
@@ -643,6 +653,14 @@ TEST_F(PipeWireLoopback, ADeviceWhoseNodeSendsNothingIsReadDirectly) {
         dlg.OnPreview();
         EXPECT_TRUE(WaitLive(dlg)) << "status: " << dlg.m_strStatus;
         EXPECT_TRUE(Moving());
+        if (Threads("pipewiresrc") > 0 && Threads("v4l2src") == 0) {
+            // Frames through the node: this daemon reads the loopback device
+            // (PipeWire 1.4 does, 0.3 sends nothing of it).
+            dlg.OnStop();
+            GTEST_SKIP() << "PipeWire " << PipeWireVersion()
+                         << " sends the loopback device's frames: its node is no node that "
+                            "sends nothing";
+        }
         EXPECT_EQ(Threads("v4l2src"), 1) << "not read directly";
         dlg.OnStop();
     });
