@@ -12,7 +12,10 @@
 // at start (one second of them, in a loop); each tick of the timer fills one
 // buffer the stream gives back and sends it. A consumer that keeps every
 // buffer costs ticks, never the stream: a buffer is sent again once it comes
-// back. Runs until SIGTERM or SIGINT, or until the daemon goes.
+// back. A stream that fails (a link the session manager made anew and could
+// not agree on, say) is connected again, as a camera service keeps offering
+// its camera: the node comes back under the same name. Runs until SIGTERM or
+// SIGINT, or until the daemon goes.
 //
 // The buffers' memory is this program's own, a memfd each, as a camera's
 // are: the consumer maps it by its descriptor, so that a frame it keeps
@@ -194,8 +197,11 @@ struct Camera {
     std::unique_ptr<pw_main_loop, LoopDeleter> loop;
     std::unique_ptr<pw_stream, StreamDeleter> stream;
     spa_source* timer = nullptr;
+    spa_source* retry = nullptr;  // connects a failed stream again
     std::uint64_t sent = 0;
-    bool stopping = false;  // asked to: the stream's end is no failure then
+    int failures = 0;           // in a row, without streaming between
+    bool stopping = false;      // asked to: the stream's end is no failure then
+    bool reconnecting = false;  // the stream is let go of to connect it again
     int status = 0;
 
     pw_loop* Loop() const { return pw_main_loop_get_loop(loop.get()); }
@@ -314,7 +320,7 @@ struct Camera {
     }
 
     void OnState(pw_stream_state old, pw_stream_state state, const char* error) {
-        if (stopping) {
+        if (stopping || reconnecting) {
             return;
         }
         Tick(state == PW_STREAM_STATE_STREAMING);
@@ -322,15 +328,62 @@ struct Camera {
             // One line each time a consumer's stream (re)starts, for the tests.
             std::printf("pipewire_camera: streaming\n");
             std::fflush(stdout);
+            failures = 0;
         }
-        if (state == PW_STREAM_STATE_ERROR ||
-            (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED)) {
+        if (state == PW_STREAM_STATE_ERROR && ++failures <= kRetries) {
+            std::fprintf(stderr, "pipewire_camera: the stream failed (%s): connecting it again\n",
+                         error ? error : "no reason given");
+            timespec soon{0, 200000000L};
+            pw_loop_update_timer(Loop(), retry, &soon, nullptr, false);
+        } else if (state == PW_STREAM_STATE_ERROR ||
+                   (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED)) {
             std::fprintf(stderr, "pipewire_camera: the stream ended: %s\n",
                          error ? error : "disconnected");
             status = 1;
             pw_main_loop_quit(loop.get());
         }
     }
+
+    // Offers the node's one format on a new connection of the stream.
+    int Connect() {
+        spa_rectangle size =
+            SPA_RECTANGLE(std::uint32_t(options.width), std::uint32_t(options.height));
+        spa_fraction rate = SPA_FRACTION(std::uint32_t(options.fps), 1);
+        std::uint8_t storage[1024];
+        spa_pod_builder b = SPA_POD_BUILDER_INIT(storage, sizeof storage);
+        const spa_pod* format;
+        if (options.jpeg) {
+            format = static_cast<const spa_pod*>(spa_pod_builder_add_object(
+                &b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,
+                SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype,
+                SPA_POD_Id(SPA_MEDIA_SUBTYPE_mjpg), SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size),
+                SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate)));
+        } else {
+            format = static_cast<const spa_pod*>(spa_pod_builder_add_object(
+                &b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,
+                SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype,
+                SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
+                SPA_POD_Id(SPA_VIDEO_FORMAT_YUY2), SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size),
+                SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate)));
+        }
+        return pw_stream_connect(
+            stream.get(), PW_DIRECTION_OUTPUT, PW_ID_ANY,
+            pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_ALLOC_BUFFERS), &format, 1);
+    }
+
+    void Reconnect() {
+        reconnecting = true;
+        Tick(false);
+        pw_stream_disconnect(stream.get());
+        reconnecting = false;
+        if (const int res = Connect(); res < 0) {
+            std::fprintf(stderr, "pipewire_camera: cannot connect again: %s\n", spa_strerror(res));
+            status = 1;
+            pw_main_loop_quit(loop.get());
+        }
+    }
+
+    static constexpr int kRetries = 5;
 };
 
 const pw_stream_events kEvents = [] {
@@ -396,6 +449,9 @@ int main(int argc, char** argv) {
             pw_stream_trigger_process(static_cast<Camera*>(data)->stream.get());
         },
         &cam);
+    cam.retry = pw_loop_add_timer(
+        cam.Loop(), [](void* data, std::uint64_t) { static_cast<Camera*>(data)->Reconnect(); },
+        &cam);
 
     pw_properties* props = pw_properties_new(
         PW_KEY_MEDIA_CLASS, "Video/Source", PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY,
@@ -407,34 +463,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    spa_rectangle size = SPA_RECTANGLE(std::uint32_t(o.width), std::uint32_t(o.height));
-    spa_fraction rate = SPA_FRACTION(std::uint32_t(o.fps), 1);
-    std::uint8_t storage[1024];
-    spa_pod_builder b = SPA_POD_BUILDER_INIT(storage, sizeof storage);
-    const spa_pod* format;
-    if (o.jpeg) {
-        format = static_cast<const spa_pod*>(spa_pod_builder_add_object(
-            &b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,
-            SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype,
-            SPA_POD_Id(SPA_MEDIA_SUBTYPE_mjpg), SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size),
-            SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate)));
-    } else {
-        format = static_cast<const spa_pod*>(spa_pod_builder_add_object(
-            &b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,
-            SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype,
-            SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
-            SPA_POD_Id(SPA_VIDEO_FORMAT_YUY2), SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size),
-            SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate)));
-    }
-    const int res = pw_stream_connect(
-        cam.stream.get(), PW_DIRECTION_OUTPUT, PW_ID_ANY,
-        pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_ALLOC_BUFFERS), &format, 1);
+    const int res = cam.Connect();
     if (res < 0) {
         std::fprintf(stderr, "pipewire_camera: cannot connect: %s\n", spa_strerror(res));
         return 1;
     }
     pw_main_loop_run(cam.loop.get());
     cam.stopping = true;
+    pw_loop_destroy_source(cam.Loop(), cam.retry);
     pw_loop_destroy_source(cam.Loop(), cam.timer);
     cam.stream.reset();
     cam.loop.reset();
