@@ -21,6 +21,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/posix/Xcb.h"
 #include "platform/toolkit/Clipboard.h"
 
 using namespace platform;
@@ -36,24 +37,22 @@ HBitmap Frame(int width, int height, int shade) {
 // Another X client that takes the clipboard, and lets go when done.
 class OtherProgram {
 public:
-    OtherProgram() : c_(xcb_connect(nullptr, nullptr)) {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
-        xcb_intern_atom_reply_t* atom =
-            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, 9, "CLIPBOARD"), nullptr);
-        clipboard_ = atom->atom;
-        std::free(atom);
-        const xcb_window_t window = xcb_generate_id(c_);
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+    OtherProgram() : c_(x11::Connect(nullptr)) {
+        xcb_connection_t* c = c_.get();
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const x11::Reply<xcb_intern_atom_reply_t> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 9, "CLIPBOARD"), nullptr));
+        const xcb_window_t window = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_set_selection_owner(c_, window, clipboard_, XCB_CURRENT_TIME);
-        std::free(
-            xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, clipboard_), nullptr));
+        xcb_set_selection_owner(c, window, atom->atom, XCB_CURRENT_TIME);
+        // Its reply tells the owner has changed by the time the constructor returns.
+        const x11::Reply<xcb_get_selection_owner_reply_t> owner(
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr));
     }
-    ~OtherProgram() { xcb_disconnect(c_); }
 
 private:
-    xcb_connection_t* c_;
-    xcb_atom_t clipboard_;
+    x11::Connection c_;
 };
 
 // Lets the program hear of the clipboard's owner, as its event loop would.

@@ -16,16 +16,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/posix/Xcb.h"
+
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
+using platform::x11::Reply;
 
-template <typename T>
-struct FreeDeleter {
-    void operator()(T* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter<T>>;
+volatile std::sig_atomic_t g_stop = 0;
 
 xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
     Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
@@ -67,9 +64,8 @@ public:
             if (poll(&p, 1, 200) < 0) {
                 continue;  // a signal
             }
-            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
-                Handle(e);
-                std::free(e);
+            while (const platform::x11::Event e{xcb_poll_for_event(c_)}) {
+                Handle(e.get());
             }
             if (xcb_connection_has_error(c_)) {
                 break;
@@ -158,13 +154,12 @@ private:
 int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { g_stop = 1; });
     std::signal(SIGTERM, [](int) { g_stop = 1; });
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
+    const platform::x11::Connection c = platform::x11::Connect(nullptr);
+    if (xcb_connection_has_error(c.get())) {
         std::fprintf(stderr, "clipboard_manager: cannot open the display\n");
         return 1;
     }
-    Manager manager(c, argc > 1 ? argv[1] : "image/png");
+    Manager manager(c.get(), argc > 1 ? argv[1] : "image/png");
     manager.Run();
-    xcb_disconnect(c);
     return 0;
 }
