@@ -83,6 +83,24 @@ Relations RelationsOf(std::span<const PlacedControl> controls) {
     return r;
 }
 
+// Where a control draws, in the template: its text, or all of it.
+QRect InkOf(const PlacedControl& c) {
+    return c.ink ? c.ink->translated(c.rect.topLeft()) : c.rect;
+}
+
+// How far the text of control i reaches below the top of what control j
+// draws, in the template; 0 unless the two boxes overlap there.
+int InkReach(std::span<const PlacedControl> controls, std::size_t i, std::size_t j) {
+    if (!controls[i].ink) {
+        return 0;
+    }
+    const QRect a = InkOf(controls[i]), b = InkOf(controls[j]);
+    if (Edges(controls[i].rect).bottom <= controls[j].rect.y() || a.isEmpty() || b.isEmpty()) {
+        return 0;
+    }
+    return std::max(0, Edges(a).bottom - b.y());
+}
+
 // How far control i reaches over control j along one axis, in the template.
 int Reach(std::span<const PlacedControl> controls, std::size_t i, std::size_t j,
           int (QRect::*start)() const, int (QRect::*length)() const) {
@@ -129,6 +147,11 @@ Room MakeRoom(std::span<const PlacedControl> controls, QSize client) {
         for (auto [i, j] : r.below) {
             if (dy[i] + dh[i] > 0) {
                 raise(dy[j], dy[i] + dh[i] + Reach(controls, i, j, &QRect::y, &QRect::height));
+            }
+            // A longer text may fill the part of its box the template laid
+            // over the control below.
+            if (const int reach = InkReach(controls, i, j); reach > 0) {
+                raise(dy[j], dy[i] + reach);
             }
         }
         for (auto [f, c] : r.inside) {
@@ -177,23 +200,49 @@ bool IsRuleLine(const QString& text) {
     return text.size() > 1 && !text[0].isLetterOrNumber() && text.count(text[0]) == text.size();
 }
 
+int TextFlags(const QLabel* label) {
+    return (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine) |
+           (label->buddy() ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+}
+
+// The lines of `text` laid out in `within`, the last one only the font's
+// height: its box reaches a pixel below it, where no letter draws.
+QRect Lines(const QFontMetrics& metrics, const QRect& within, int flags, const QString& text) {
+    QRect lines = metrics.boundingRect(within, flags, text);
+    const int lastLineOver =
+        std::max(0, metrics.boundingRect(within, flags, "X").height() - metrics.height());
+    lines.setHeight(lines.height() - lastLineOver);
+    return lines;
+}
+
 // A line needs its width and the font's height; wrapped lines the height they
-// take at the label's width, the last one only the font's height.
+// take at the label's width.
 QSize LabelNeeds(const QLabel* label) {
     const QString& text = label->text();
     if (text.isEmpty() || !label->pixmap().isNull() || IsRuleLine(text)) {
         return label->size();
     }
     const QRect offered = label->contentsRect();
-    const QFontMetrics metrics = label->fontMetrics();
-    const int flags = (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine) |
-                      (label->buddy() ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
-    const QRect within(0, 0, offered.width(), kTall);
-    const QRect lines = metrics.boundingRect(within, flags, text);
-    const int lastLineOver =
-        std::max(0, metrics.boundingRect(within, flags, "X").height() - metrics.height());
-    return Grown(label->size(), offered.size(),
-                 QSize(lines.width(), lines.height() - lastLineOver));
+    const QRect lines =
+        Lines(label->fontMetrics(), QRect(0, 0, offered.width(), kTall), TextFlags(label), text);
+    return Grown(label->size(), offered.size(), lines.size());
+}
+
+// Where a label draws now, in the label, as QLabel lays it out: its picture
+// or its text, aligned in its contents; nothing for no text or a rule (a line
+// across it, which keeps to its own box).
+QRect LabelInk(const QLabel* label) {
+    const QString& text = label->text();
+    if (!label->pixmap().isNull()) {
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                   label->pixmap().deviceIndependentSize().toSize(),
+                                   label->contentsRect());
+    }
+    if (text.isEmpty() || IsRuleLine(text)) {
+        return {};
+    }
+    const int aligned = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+    return Lines(label->fontMetrics(), label->contentsRect(), TextFlags(label) | aligned, text);
 }
 
 QSize ButtonNeeds(const QAbstractButton* button, QStyle::SubElement contents) {
@@ -266,8 +315,9 @@ QSize LayOutControls(std::span<QWidget* const> controls, QSize client, bool righ
     std::vector<PlacedControl> placed;
     placed.reserve(controls.size());
     for (const QWidget* w : controls) {
-        placed.push_back(
-            {w->geometry(), TextNeeds(w), qobject_cast<const QGroupBox*>(w) != nullptr, KindOf(w)});
+        const auto* label = qobject_cast<const QLabel*>(w);
+        placed.push_back({w->geometry(), TextNeeds(w), qobject_cast<const QGroupBox*>(w) != nullptr,
+                          KindOf(w), label ? std::optional(LabelInk(label)) : std::nullopt});
     }
     const Room room = MakeRoom(placed, client);
     for (std::size_t i = 0; i < controls.size(); ++i) {

@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct PlacedControl {
     QRect rect;
     QSize needs;
     bool frame = false;
-    int kind = 0;  // controls of one kind, one above the other and alike, form a column
+    int kind = 0;              // controls of one kind, one above the other and alike, form a column
+    std::optional<QRect> ink;  // where in a label it draws; none for other controls: all of it
 };
 
 struct Room {
@@ -32,9 +34,11 @@ struct Room {
 // control that starts and ends further right than one it shares a band with
 // keeps its distance from that one's right edge once that one moves or grows,
 // clearing it where the template had them overlap (and so downwards), while
-// a control at most a twentieth too narrow only pushes what it reaches; a frame
-// keeps its controls inside, with the margins they had; the controls of a
-// column move and grow together; the window keeps its margin beyond the
+// a control at most a twentieth too narrow only pushes what it reaches; where
+// the template lays a control over the top of the one below, the first's text
+// keeps clear of what the second draws, though its own box has room for it; a
+// frame keeps its controls inside, with the margins they had; the controls of
+// a column move and grow together; the window keeps its margin beyond the
 // furthest control.
 Room MakeRoom(std::span<const PlacedControl> controls, QSize client);
 

@@ -241,7 +241,7 @@ Options:
     <message>
         <source>This software can use any  camera that installed on the computer (if you have</source>
         <extracomment>This text and the next are one sentence, broken over two texts.</extracomment>
-        <translation>يعمل البرنامج مع أي كاميرا مثبّتة (إن كان لديك</translation>
+        <translation>يمكن لهذا البرنامج استخدام أي كاميرا مثبّتة على الحاسوب (إذا كان لديك</translation>
     </message>
     <message>
         <source>more than one camera, you need to set the chosen camera to be the default one). </source>

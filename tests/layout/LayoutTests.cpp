@@ -437,7 +437,12 @@ TEST(MakeRoom, GrowsWhatNeedsItAndMovesWhatIsBesideAndBelow) {
     };
     const auto at = [](int x, int y, int w, int h, QSize needs = {}, bool frame = false,
                        int kind = 0) {
-        return PlacedControl{QRect(x, y, w, h), needs.isEmpty() ? QSize(w, h) : needs, frame, kind};
+        return PlacedControl{QRect(x, y, w, h), needs.isEmpty() ? QSize(w, h) : needs, frame, kind,
+                             std::nullopt};
+    };
+    const auto inked = [](PlacedControl c, QRect ink) {
+        c.ink = ink;
+        return c;
     };
     const Case cases[] = {
         {"everything fits: nothing moves, overlaps as they were",
@@ -460,6 +465,18 @@ TEST(MakeRoom, GrowsWhatNeedsItAndMovesWhatIsBesideAndBelow) {
          {70, 55},
          {{10, 10, 50, 30}, {10, 40, 50, 20}},
          {70, 70}},
+        {"overlapping in the template, a text that fills its box: what is below clears the text",
+         {inked(at(10, 10, 50, 30), {0, 0, 50, 26}), inked(at(10, 25, 50, 20), {0, 2, 40, 13}),
+          inked(at(10, 50, 50, 20), {0, 0, 50, 13})},
+         {70, 80},
+         {{10, 10, 50, 30}, {10, 34, 50, 20}, {10, 59, 50, 20}},
+         {70, 89}},
+        {"overlapping in the template, texts that keep apart: nothing moves",
+         {inked(at(10, 10, 50, 30), {0, 0, 50, 13}), inked(at(10, 25, 50, 20), {0, 2, 40, 13}),
+          inked(at(10, 25, 50, 20), {})},
+         {70, 60},
+         {{10, 10, 50, 30}, {10, 25, 50, 20}, {10, 25, 50, 20}},
+         {70, 60}},
         {"a twentieth too narrow: it takes the room beside it, moving only what it reaches",
          {at(0, 0, 100, 10, {104, 10}), at(110, 0, 20, 10), at(0, 20, 100, 10, {104, 10}),
           at(102, 20, 20, 10)},
