@@ -575,11 +575,8 @@ TEST_F(PipeWire, AStreamForANodeThatWentShowsNoOtherCamera) {
         node = cameras.Named("gone-cam");
         ASSERT_TRUE(node);
     }
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] {
-            return !Output("pw-cli", {"ls", "Node"}).contains("gone-cam");
-        },
-        kSlowMs));
+    const auto listed = [] { return Output("pw-cli", {"ls", "Node"}).contains("gone-cam"); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listed(); }, kSlowMs));
     const std::vector<gst::Element> source = videocap::MakePipeWireSource(*node, *vividMode);
     gst::Element sink = gst::Make("fakesink");
     ASSERT_TRUE(source.size() == 2 && source[0] && source[1] && sink);
