@@ -14,8 +14,9 @@
 // buffer costs ticks, never the stream: a buffer is sent again once it comes
 // back. A stream that fails (a link the session manager made anew and could
 // not agree on, say) is connected again, as a camera service keeps offering
-// its camera: the node comes back under the same name. Runs until SIGTERM or
-// SIGINT, or until the daemon goes.
+// its camera: the node comes back under the same name; SIGUSR1 connects it
+// again the same way at any time. Runs until SIGTERM or SIGINT, or until the
+// daemon goes.
 //
 // The buffers' memory is this program's own, a memfd each, as a camera's
 // are: the consumer maps it by its descriptor, so that a frame it keeps
@@ -443,6 +444,14 @@ int main(int argc, char** argv) {
     };
     pw_loop_add_signal(cam.Loop(), SIGTERM, quit, &cam);
     pw_loop_add_signal(cam.Loop(), SIGINT, quit, &cam);
+    pw_loop_add_signal(
+        cam.Loop(), SIGUSR1,
+        [](void* data, int) {
+            static_cast<Camera*>(data)->Reconnect();
+            std::printf("pipewire_camera: connected again\n");
+            std::fflush(stdout);
+        },
+        &cam);
     cam.timer = pw_loop_add_timer(
         cam.Loop(),
         [](void* data, std::uint64_t) {

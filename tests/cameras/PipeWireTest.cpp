@@ -5,9 +5,11 @@
 // (pipewire_camera nodes, raw and Motion-JPEG) shown, snapped and recorded;
 // a camera that lies about where its frames are; a stream that never gets a
 // frame started and stopped again and again; a desktop camera stalling, going
-// and coming back, the source dialog's list following desktop cameras, vivid
-// held directly by another program, WirePlumber restarting, and PipeWire
-// stopping and coming back, while live; the choice kept for the next run.
+// and coming back, and its node made anew, while live; a stream for a node
+// that went never linked to another camera; the source dialog's list
+// following desktop cameras, vivid held directly by another program,
+// WirePlumber restarting, and PipeWire stopping and coming back, while live;
+// the choice kept for the next run.
 // With the Motion-JPEG loopback camera (a second VM), a device PipeWire
 // offers but sends no frame of. Elsewhere these tests skip. They run in order.
 
@@ -22,7 +24,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QVersionNumber>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include "capture/Capture.h"
 #include "mainwnd/VistrelDlg.h"
@@ -80,10 +85,6 @@ std::string PipeWireVersion() {
     return VersionOf("pipewire");
 }
 
-std::string WirePlumberVersion() {
-    return VersionOf("wireplumber");
-}
-
 bool PipeWireOffersVivid() {
     return Output("pw-cli", {"ls", "Node"}).contains("v4l2_input.platform-vivid");
 }
@@ -127,7 +128,7 @@ int Threads(const QString& prefix = "") {
 // when `hostile` names how (PipeWireCamera.cpp).
 struct DesktopCamera {
     QProcess source;
-    int streamed = 0;
+    QByteArray said;
     void Start(const QString& name, const QString& description, bool jpeg,
                const QString& hostile = "") {
         source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -146,12 +147,14 @@ struct DesktopCamera {
             << "the camera was not listed";
         ASSERT_NE(source.state(), QProcess::NotRunning) << "its source ended";
     }
-    // How often its stream began: once, unless the consumer started anew.
-    int TimesStreamed() {
+    // What it said on its standard output so far.
+    const QByteArray& Said() {
         source.waitForReadyRead(0);
-        streamed += int(source.readAllStandardOutput().count("pipewire_camera: streaming"));
-        return streamed;
+        said += source.readAllStandardOutput();
+        return said;
     }
+    // How often its stream began: once, unless the consumer started anew.
+    int TimesStreamed() { return int(Said().count("pipewire_camera: streaming")); }
     ~DesktopCamera() {
         source.kill();
         source.waitForFinished();
@@ -484,18 +487,12 @@ TEST_F(PipeWire, EveryRestartOfAStreamWithoutFramesFreesAll) {
 
 // WirePlumber alone restarting while live, which takes the links it made:
 // the picture is back by itself, and while it is frozen the status line says
-// why. Vivid's node goes and comes with it; a desktop camera's stays.
+// why; the cameras are listed as before. Vivid's node goes and comes with it;
+// a desktop camera's stays, or is made anew where the link WirePlumber 0.5
+// makes again fails.
 TEST_F(PipeWire, WirePlumberRestartsWhileLive) {
     for (const bool desktop : {false, true}) {
         SCOPED_TRACE(desktop ? "a desktop camera" : "vivid");
-        if (desktop && QVersionNumber::fromString(QString::fromStdString(WirePlumberVersion())) >=
-                           QVersionNumber(0, 5)) {
-            // With WirePlumber 0.5 (and PipeWire 1.4) the link it makes anew
-            // fails to negotiate, and the streams started anew then target a
-            // node of the camera that is gone: not solved yet.
-            GTEST_SKIP() << "WirePlumber " << WirePlumberVersion()
-                         << ": a desktop camera is not found again after its restart";
-        }
         NewRun("");
         DesktopCamera camera;
         if (desktop) {
@@ -509,6 +506,7 @@ TEST_F(PipeWire, WirePlumberRestartsWhileLive) {
             dlg.OnPreview();
             ASSERT_TRUE(WaitLive(dlg));
             ASSERT_TRUE(Moving());
+            const std::vector<std::string> listed = Labels();
             ASSERT_EQ(
                 Sh("pkill -TERM -x wireplumber; while pgrep -x wireplumber; do sleep 0.1; done"),
                 0);
@@ -520,9 +518,108 @@ TEST_F(PipeWire, WirePlumberRestartsWhileLive) {
                 frozen.liveMs / 1000.0, frozen.silentMs / 1000.0);
             EXPECT_GE(frozen.liveMs, 0) << "not live again by itself";
             EXPECT_LT(frozen.silentMs, kSlowMs / 4) << "frozen without a word";
+            EXPECT_EQ(Labels(), listed);
             dlg.OnStop();
         });
     }
+}
+
+// A camera service making its camera's node anew while live (the same name,
+// a new serial), as one does when its stream failed: the picture follows to
+// the new node by itself, and the camera is listed once, as the daemon has it.
+TEST_F(PipeWire, ADesktopCameraMadeAnewIsFollowedWhileLive) {
+    DesktopCamera camera;
+    camera.Start("anew-cam", "Camera made anew", false);
+    if (HasFatalFailure()) {
+        return;
+    }
+    NewRun("");
+    ASSERT_TRUE(videocap::ChooseCamera(KeyOf("Camera made anew")));
+    WithMainWindow([&](CVistrelDlg& dlg) {
+        dlg.OnPreview();
+        ASSERT_TRUE(WaitLive(dlg));
+        ASSERT_TRUE(Moving());
+        const int streamed = camera.TimesStreamed();
+        ASSERT_EQ(::kill(pid_t(camera.source.processId()), SIGUSR1), 0);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return camera.Said().contains("pipewire_camera: connected again"); }, kSlowMs));
+        const FrozenSpan frozen = UntilMoving(dlg);
+        std::printf(
+            "after its node was made anew: live again in %.1f s, frozen without a word for at "
+            "most %.1f s\n",
+            frozen.liveMs / 1000.0, frozen.silentMs / 1000.0);
+        EXPECT_GE(frozen.liveMs, 0) << "not live again by itself";
+        EXPECT_LT(frozen.silentMs, kSlowMs / 4) << "frozen without a word";
+        EXPECT_GT(camera.TimesStreamed(), streamed) << "not streaming from the new node";
+        EXPECT_EQ(Labels(),
+                  (std::vector<std::string>{"vivid", "Camera made anew", "Test picture"}));
+        dlg.OnStop();
+    });
+}
+
+// A stream for a node that went, in a mode vivid streams too: the daemon
+// never links it to vivid (its default camera) instead; it ends.
+TEST_F(PipeWire, AStreamForANodeThatWentShowsNoOtherCamera) {
+    NewRun("");
+    ASSERT_TRUE(videocap::ChooseCamera(KeyOf("vivid")));
+    const std::optional<videocap::VideoMode> vividMode = DriverAt(0)->Mode();
+    ASSERT_TRUE(vividMode);
+    std::optional<videocap::PipeWireNode> node;
+    {
+        DesktopCamera camera;
+        camera.Start("gone-cam", "Camera that went", false);
+        if (HasFatalFailure()) {
+            return;
+        }
+        videocap::PipeWireCameras cameras(nullptr);
+        node = cameras.Named("gone-cam");
+        ASSERT_TRUE(node);
+    }
+    const auto listed = [] { return Output("pw-cli", {"ls", "Node"}).contains("gone-cam"); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listed(); }, kSlowMs));
+    const std::vector<gst::Element> source = videocap::MakePipeWireSource(*node, *vividMode);
+    gst::Element sink = gst::Make("fakesink");
+    ASSERT_TRUE(source.size() == 2 && source[0] && source[1] && sink);
+    gst::Element pipeline = gst::Sink(gst_pipeline_new(nullptr));
+    // The bin takes references of its own.
+    gst_bin_add_many(GST_BIN(pipeline.get()), source[0].get(), source[1].get(), sink.get(),
+                     nullptr);
+    ASSERT_TRUE(gst_element_link_many(source[0].get(), source[1].get(), sink.get(), nullptr));
+    auto frames = std::make_shared<std::atomic<int>>(0);
+    const gst::Pad pad = gst::Pad::Adopt(gst_element_get_static_pad(source[0].get(), "src"));
+    gst_pad_add_probe(
+        pad.get(), GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad*, GstPadProbeInfo*, gpointer data) {
+            ++*static_cast<std::atomic<int>*>(data);
+            return GST_PAD_PROBE_OK;
+        },
+        new std::shared_ptr<std::atomic<int>>(frames),
+        [](gpointer data) { delete static_cast<std::shared_ptr<std::atomic<int>>*>(data); });
+    // pipewiresrc holds the state change until its stream is linked or fails.
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    std::thread starter([p = pipeline, started] {
+        gst_element_set_state(p.get(), GST_STATE_PLAYING);
+        *started = true;
+    });
+    const auto bus = gst::Bus::Adopt(gst_element_get_bus(pipeline.get()));
+    bool ended = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            ended =
+                ended || gst::Message::Adopt(gst_bus_pop_filtered(bus.get(), GST_MESSAGE_ERROR));
+            return ended || *frames > 0;
+        },
+        kSlowMs));
+    EXPECT_TRUE(ended) << "the stream did not end: linked to another camera, or waiting";
+    EXPECT_EQ(*frames, 0) << "frames of another camera";
+    if (!*started) {
+        // Still waiting for a link: let go of with the process.
+        gst_object_ref(pipeline.get());
+        starter.detach();
+        return;
+    }
+    starter.join();
+    gst_element_set_state(pipeline.get(), GST_STATE_NULL);
 }
 
 // Its source pausing, then going and coming back while live, as a camera

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "DeviceWatch.h"
 #include "V4l2.h"
@@ -32,9 +34,15 @@ constexpr const char* kCameraClass = "Video/Source";
 // to the process's end, where it must not be finalised under that thread
 // either; its descriptor stays open, as the plugin tells connections apart
 // by its number.
+//
+// The provider of pipewire 1.4 may list a node twice (once more when its
+// properties change) and, when the node goes, take back only one of the two:
+// a node it said was removed stays listed. Its serial is never given again
+// while the daemon runs, so what was told removed is left out of the list.
 struct Providers {
     std::vector<std::pair<gst::DeviceProvider, Fd>> started;
-    bool current = false;  // the newest is for the daemon that runs
+    bool current = false;        // the newest is for the daemon that runs
+    std::set<std::string> gone;  // serials of nodes that newest told removed
 };
 Providers& TheProviders() {
     static Providers& providers = *new Providers;  // never destroyed: see above
@@ -44,6 +52,12 @@ Providers& TheProviders() {
 std::string Property(const gst::Structure& props, const char* name) {
     const char* value = props ? gst_structure_get_string(props.get(), name) : nullptr;
     return value ? value : "";
+}
+
+std::uint64_t SerialNumber(const std::string& serial) {
+    std::uint64_t n = 0;
+    std::from_chars(serial.data(), serial.data() + serial.size(), n);
+    return n;
 }
 
 // The rates one caps structure offers: a fraction, a list of them, or a range
@@ -219,9 +233,12 @@ std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const Vid
     // frames: the daemon's stamps are on a time line of its own.
     g_object_set(src.get(), "target-object", target.c_str(), "do-timestamp", TRUE, nullptr);
     // The node and no other: a stream whose camera is gone ends instead of
-    // moving to whatever camera the daemon would give it.
+    // moving to whatever camera the daemon would give it, and one whose node
+    // is not there (any more) fails at once instead of being linked to the
+    // default camera (WirePlumber 0.5 falls back so unless told not to).
     const auto props = gst::Structure::Adopt(
-        gst_structure_new("props", "node.dont-reconnect", G_TYPE_STRING, "true", nullptr));
+        gst_structure_new("props", "node.dont-reconnect", G_TYPE_STRING, "true",
+                          "node.dont-fallback", G_TYPE_STRING, "true", nullptr));
     g_object_set(src.get(), "stream-properties", props.get(), nullptr);
     // The rate is always asked for: the daemon otherwise takes the first one
     // a node lists, often its slowest.
@@ -279,6 +296,7 @@ void PipeWireCameras::StartProvider() {
         }
         providers.started.emplace_back(std::move(fresh), std::move(connection));
         providers.current = true;
+        providers.gone.clear();
     }
     provider_ = providers.started.back().first.get();
     qCDebug(lcVideocap) << "listening to PipeWire's cameras at" << PipeWireSocket().c_str();
@@ -318,9 +336,14 @@ void PipeWireCameras::PollBus() {
             if (device) {
                 gst::String name;
                 *name.Out() = gst_device_get_display_name(device.get());
+                const auto props = gst::Structure::Adopt(gst_device_get_properties(device.get()));
+                const std::string serial = Property(props, "object.serial");
                 qCDebug(lcVideocap)
                     << "PipeWire node" << (type == GST_MESSAGE_DEVICE_ADDED ? "added:" : "removed:")
-                    << gst::TextOf(name);
+                    << gst::TextOf(name) << serial.c_str();
+                if (type == GST_MESSAGE_DEVICE_REMOVED && !serial.empty()) {
+                    TheProviders().gone.insert(serial);
+                }
             }
             changed = true;
         }
@@ -342,6 +365,8 @@ std::vector<PipeWireNode> PipeWireCameras::Nodes() {
             return nodes;
         }
     }
+    const std::set<std::string>& gone = TheProviders().gone;
+    std::set<std::string> seen;  // serials listed already
     const auto devices = gst::DeviceList::Adopt(gst_device_provider_get_devices(provider_));
     for (GList* l = devices.get(); l; l = l->next) {
         auto* device = static_cast<GstDevice*>(l->data);
@@ -364,6 +389,10 @@ std::vector<PipeWireNode> PipeWireCameras::Nodes() {
                 node.v4l2Path.empty() && object.rfind("v4l2:", 0) == 0) {
                 node.v4l2Path = object.substr(5);
             }
+            if (!node.serial.empty() &&
+                (gone.count(node.serial) || !seen.insert(node.serial).second)) {
+                continue;  // a node that went, or one listed twice
+            }
             node.caps = gst::Caps::Adopt(gst_device_get_caps(device));
             if (!node.name.empty()) {
                 nodes.push_back(std::move(node));
@@ -373,22 +402,25 @@ std::vector<PipeWireNode> PipeWireCameras::Nodes() {
     return nodes;
 }
 
-std::optional<PipeWireNode> PipeWireCameras::ForDevice(const std::string& path) {
+std::optional<PipeWireNode> PipeWireCameras::Newest(
+    const std::function<bool(const PipeWireNode&)>& wanted) {
+    std::optional<PipeWireNode> newest;
     for (PipeWireNode& node : Nodes()) {
-        if (!node.v4l2Path.empty() && v4l2::SameDevice(node.v4l2Path, path)) {
-            return std::move(node);
+        if (wanted(node) && (!newest || SerialNumber(node.serial) > SerialNumber(newest->serial))) {
+            newest = std::move(node);
         }
     }
-    return std::nullopt;
+    return newest;
+}
+
+std::optional<PipeWireNode> PipeWireCameras::ForDevice(const std::string& path) {
+    return Newest([&path](const PipeWireNode& node) {
+        return !node.v4l2Path.empty() && v4l2::SameDevice(node.v4l2Path, path);
+    });
 }
 
 std::optional<PipeWireNode> PipeWireCameras::Named(const std::string& name) {
-    for (PipeWireNode& node : Nodes()) {
-        if (node.name == name) {
-            return std::move(node);
-        }
-    }
-    return std::nullopt;
+    return Newest([&name](const PipeWireNode& node) { return node.name == name; });
 }
 
 bool PipeWireCameras::Lists(const PipeWireNode& node) {

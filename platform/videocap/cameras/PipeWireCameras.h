@@ -55,6 +55,10 @@ public:
     std::optional<PipeWireNode> ForDevice(const std::string& path);
     // The node of that name.
     std::optional<PipeWireNode> Named(const std::string& name);
+    // Of the nodes `wanted` takes, the one the daemon made last (the highest
+    // serial): a node made again under the same name, say, while the one
+    // before is still on its way out of the list.
+    std::optional<PipeWireNode> Newest(const std::function<bool(const PipeWireNode&)>& wanted);
     // Whether that very node is still listed: of its name and, when it had
     // one, the same serial (a node of that name made again is another one).
     bool Lists(const PipeWireNode& node);

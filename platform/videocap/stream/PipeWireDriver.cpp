@@ -27,12 +27,9 @@ std::optional<PipeWireNode> PipeWireDriver::Find() const {
     if (!pipewire_) {
         return std::nullopt;
     }
-    for (PipeWireNode& node : pipewire_->Nodes()) {
-        if (node.name == name_ || node.description == name_) {
-            return std::move(node);
-        }
-    }
-    return std::nullopt;
+    return pipewire_->Newest([this](const PipeWireNode& node) {
+        return node.name == name_ || node.description == name_;
+    });
 }
 
 std::string PipeWireDriver::Name() const {
@@ -76,7 +73,7 @@ std::vector<const char*> PipeWireDriver::SourceFactories() const {
 }
 
 std::vector<gst::Element> PipeWireDriver::MakeSource(const VideoMode& mode) {
-    qCDebug(lcVideocap) << "streaming PipeWire node" << name_.c_str();
+    qCDebug(lcVideocap) << "streaming PipeWire node" << name_.c_str() << node_->serial.c_str();
     return MakePipeWireSource(*node_, mode);
 }
 
