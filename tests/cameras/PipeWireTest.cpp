@@ -21,9 +21,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QVersionNumber>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -113,15 +115,26 @@ bool Moving() {
     return QTest::qWaitFor([&] { return d && d->Counts().sent >= before + 10; }, kSlowMs);
 }
 
-// The threads of this process whose names begin with `prefix`.
-int Threads(const QString& prefix = "") {
-    int n = 0;
+// The names of this process's threads. A pooled thread keeps the name of
+// the task it ran last (GStreamer names a streaming thread after its element)
+// while it waits for the next.
+QStringList ThreadNames() {
+    QStringList names;
     for (const QString& task :
          QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm("/proc/self/task/" + task + "/comm");
-        n += comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith(prefix.toUtf8());
+        if (comm.open(QIODevice::ReadOnly)) {
+            names << QString::fromUtf8(comm.readAll().trimmed());
+        }
     }
-    return n;
+    return names;
+}
+
+// The threads of this process whose names begin with `prefix`.
+int Threads(const QString& prefix = "") {
+    const QStringList names = ThreadNames();
+    return int(std::count_if(names.begin(), names.end(),
+                             [&](const QString& name) { return name.startsWith(prefix); }));
 }
 
 // A camera PipeWire alone offers: a camera node of pipewire_camera, hostile
@@ -313,48 +326,91 @@ FrozenSpan UntilMoving(CVistrelDlg& dlg) {
     return span;
 }
 
-// Starts and stops `d`'s stream a hundred times, each stop as soon as its
-// source runs; a start is refused (busy) while the last stream still starting
-// is let go of. The threads and descriptors stay flat, and come back to
-// where they began once the source answers.
-void ExpectRestartsFreeAll(videocap::Driver& d, bool answers) {
-    const int threads = Threads();
-    const int descriptors = testing_videocap::OpenDescriptors();
-    int atTen = 0, refused = 0;
-    for (int round = 0; round < 100; ++round) {
-        if (d.Connect()) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return Threads("pipewiresrc") > 0; }, kSlowMs));
-            d.Disconnect();
-        } else {
-            EXPECT_EQ(d.LastProblem(), videocap::Driver::Problem::Busy);
-            ++refused;
-            QTest::qWait(20);  // a round later
+// Starts `d`'s stream and stops it as soon as its source runs: a streaming
+// thread of a pipewiresrc not `seen` before (each element has a name of its
+// own; a pooled thread may still carry the name of one before).
+enum class Round { Done, Refused, SourceNeverRan };
+Round StartAndStop(videocap::Driver& d, QSet<QString>& seen) {
+    if (!d.Connect()) {
+        EXPECT_EQ(d.LastProblem(), videocap::Driver::Problem::Busy);
+        return Round::Refused;
+    }
+    const auto runs = [&] {
+        bool found = false;
+        for (const QString& name : ThreadNames()) {
+            if (name.startsWith("pipewiresrc") && !seen.contains(name)) {
+                seen.insert(name);
+                found = true;
+            }
         }
+        return found;
+    };
+    const bool ran = QTest::qWaitFor(runs, kSlowMs);
+    d.Disconnect();
+    return ran ? Round::Done : Round::SourceNeverRan;
+}
+
+// Starts and stops `d`'s stream a hundred times, each stop as soon as its
+// source runs. A start is refused (busy) while the last stream still starting
+// is let go of. For a source that answers, a refused start is tried again
+// until it is taken, so that a hundred streams are made and freed, and the
+// threads and descriptors come back to where they began. One that never
+// answers keeps the driver busy for good with the stream it hangs in, whose
+// threads and descriptors stay as they are.
+void ExpectRestartsFreeAll(videocap::Driver& d, bool answers) {
+    // GLib's spawner of its shared pools' threads comes with the first of
+    // them and stays for the process's life.
+    const auto lasting = [] { return Threads() - Threads("pool-spawner"); };
+    const int threads = lasting();
+    const int descriptors = testing_videocap::OpenDescriptors();
+    const std::string kinds = testing_videocap::DescriptorKinds();
+    const QStringList names = ThreadNames();
+    QSet<QString> seen(names.begin(), names.end());
+    int atTen = 0, descriptorsAtTen = 0, refused = 0;
+    constexpr int kRestarts = 100;
+    for (int round = 0; round < kRestarts; ++round) {
+        Round done;
+        QElapsedTimer busy;
+        busy.start();
+        while ((done = StartAndStop(d, seen)) == Round::Refused) {
+            ++refused;
+            QTest::qWait(20);
+            if (!answers) {
+                break;  // a round later
+            }
+            ASSERT_LT(busy.elapsed(), kSlowMs)
+                << "round " << round << ": the last stream is not let go of";
+        }
+        ASSERT_NE(done, Round::SourceNeverRan) << "round " << round;
         if (round == 9) {
             atTen = Threads();
+            descriptorsAtTen = testing_videocap::OpenDescriptors();
         }
     }
     std::printf(
-        "100 restarts (%d refused): %d threads (%d after 10, %d before), %d descriptors "
-        "(%d before)\n",
-        refused, Threads(), atTen, threads, testing_videocap::OpenDescriptors(), descriptors);
+        "%d restarts (%d refused): %d threads (%d after 10, %d before), %d descriptors "
+        "(%d after 10, %d before)\n",
+        kRestarts, refused, Threads(), atTen, threads, testing_videocap::OpenDescriptors(),
+        descriptorsAtTen, descriptors);
     // The last one let go of may still be on its way out.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Threads() <= atTen; }, kSlowMs))
-        << "the threads grow with the restarts: " << Threads() << ", " << atTen << " after 10";
+        << "the threads grow with the restarts: " << Threads() << ", " << atTen
+        << " after 10: " << ThreadNames().join(", ").toStdString();
     if (answers) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Threads() <= threads; }, kSlowMs))
-            << Threads() << " threads, " << threads << " before";
-        const auto freed = [&] { return testing_videocap::OpenDescriptors() <= descriptors; };
-        const bool back = QTest::qWaitFor(freed, kSlowMs);
-        const int now = testing_videocap::OpenDescriptors();
-        // Known open: with PipeWire 1.4 the descriptors of the streams let go
-        // of do not all come back (76 after 100 restarts, 27 before).
-        const QString version = QString::fromStdString(PipeWireVersion());
-        if (!back && QVersionNumber::fromString(version) >= QVersionNumber(1, 4)) {
-            GTEST_SKIP() << "PipeWire " << PipeWireVersion() << ": " << now << " descriptors";
-        }
-        EXPECT_TRUE(back) << now << " descriptors, " << descriptors << " before";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lasting() <= threads; }, kSlowMs))
+            << lasting() << " threads, " << threads
+            << " before: " << ThreadNames().join(", ").toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return testing_videocap::OpenDescriptors() <= descriptors; }, kSlowMs))
+            << testing_videocap::DescriptorKinds() << "; before: " << kinds;
+    } else {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return testing_videocap::OpenDescriptors() <= descriptorsAtTen; }, kSlowMs))
+            << "the descriptors grow with the restarts: " << testing_videocap::DescriptorKinds()
+            << "; " << descriptorsAtTen << " after 10";
     }
+    std::printf("then %d threads, %d descriptors: %s\n", Threads(),
+                testing_videocap::OpenDescriptors(), testing_videocap::DescriptorKinds().c_str());
 }
 
 struct DesktopCase {

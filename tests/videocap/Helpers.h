@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,29 @@ inline int OpenDescriptors() {
         closedir(d);
     }
     return n;
+}
+
+// The process's descriptors by kind: "socket", "pipe", "anon_inode:[eventfd]",
+// "/memfd:NAME", a file's path; with how many of each, for messages.
+inline std::string DescriptorKinds() {
+    std::map<std::string, int> kinds;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code gone;
+        std::string target = std::filesystem::read_symlink(entry.path(), gone).string();
+        if (const std::size_t bracket = target.find(":[");
+            bracket != std::string::npos && target.rfind("anon_inode", 0) != 0) {
+            target.resize(bracket);  // socket:[inode], pipe:[inode]
+        }
+        if (!gone) {
+            ++kinds[target];
+        }
+    }
+    std::string text;
+    for (const auto& [kind, n] : kinds) {
+        text += (text.empty() ? "" : ", ") + std::to_string(n) + " " + kind;
+    }
+    return text;
 }
 
 // How many of the process's descriptors are open on the file at `path`; other

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "DeviceWatch.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr const char* kProvider = "pipewiredeviceprovider";
 constexpr const char* kCameraClass = "Video/Source";
+// Where a pipewiresrc keeps the connection MakePipeWireSource gave it.
+constexpr const char* kOwnConnection = "videocap-own-connection";
 
 // The providers this process started, the newest for the daemon that runs:
 // the factory hands out one provider for the process, and starting a started
@@ -232,6 +235,17 @@ std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const Vid
     // Stamped with the pipeline's own clock as they come, like v4l2src's
     // frames: the daemon's stamps are on a time line of its own.
     g_object_set(src.get(), "target-object", target.c_str(), "do-timestamp", TRUE, nullptr);
+    // Its own connection, rather than the one the plugin shares among all
+    // sources that name none: a stream that hangs in its stop can then be
+    // cut loose (CutOwnConnection) without touching the others. It stays
+    // open as long as the element, longer than the plugin's use of it (the
+    // plugin tells its connections apart by the descriptor's number).
+    if (Fd connection = Connect(PipeWireSocket())) {
+        g_object_set(src.get(), "fd", connection.get(), nullptr);
+        g_object_set_data_full(G_OBJECT(src.get()), kOwnConnection,
+                               std::make_unique<Fd>(std::move(connection)).release(),
+                               [](gpointer fd) { std::unique_ptr<Fd>(static_cast<Fd*>(fd)); });
+    }
     // The node and no other: a stream whose camera is gone ends instead of
     // moving to whatever camera the daemon would give it, and one whose node
     // is not there (any more) fails at once instead of being linked to the
@@ -250,6 +264,11 @@ std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const Vid
     gst::Caps c = gst::Caps::Adopt(gst_caps_from_string(caps.c_str()));
     g_object_set(filter.get(), "caps", c.get(), nullptr);
     return {src, filter};
+}
+
+bool CutOwnConnection(GstElement* source) {
+    const auto* fd = static_cast<const Fd*>(g_object_get_data(G_OBJECT(source), kOwnConnection));
+    return fd && ::shutdown(fd->get(), SHUT_RDWR) == 0;
 }
 
 PipeWireCameras::PipeWireCameras(std::function<void()> changed) : changed_(std::move(changed)) {

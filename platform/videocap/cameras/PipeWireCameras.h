@@ -39,8 +39,14 @@ std::vector<PixelFormat> FormatsOfCaps(GstCaps* caps);
 std::string PipeWireSocket();
 
 // The pipewiresrc elements (the source and its caps) that stream `node` in
-// `mode`; null elements when pipewiresrc is not installed.
+// `mode`; null elements when pipewiresrc is not installed. The source talks
+// to the daemon on a connection of its own, which goes with the element.
 std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const VideoMode& mode);
+
+// Cuts the connection MakePipeWireSource gave `source`, if it is such a
+// source: whatever it waits for from the daemon fails at once. False for any
+// other element.
+bool CutOwnConnection(GstElement* source);
 
 class PipeWireCameras : public QObject {
 public:

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <future>
 #include <utility>
 
 #include "FrameGate.h"
@@ -9,12 +10,15 @@
 #include "StreamProbes.h"
 #include "WholeDecoder.h"
 #include "platform/videocap/Log.h"
+#include "platform/videocap/cameras/PipeWireCameras.h"
 
 namespace platform::videocap {
 
 namespace {
 
 constexpr const char* kStartFailed = "videocap-start-failed";
+// A stop that takes longer than this waits for something that never comes.
+constexpr auto kStopBound = std::chrono::seconds(3);
 
 gst::Caps CapsFromString(const std::string& text) {
     return gst::Caps::Adopt(gst_caps_from_string(text.c_str()));
@@ -30,6 +34,24 @@ gst::Element NewestFrameSink() {
                      FALSE, "enable-last-sample", FALSE, "wait-on-eos", FALSE, nullptr);
     }
     return sink;
+}
+
+// Stops a pipeline let go of, whatever that waits for. pipewiresrc 1.4 can
+// miss the flush that its stop sends while its streaming thread waits for the
+// daemon in a negotiation (the stop raises the flag and clears it again before
+// that thread looks), and then both wait for good: past the bound the
+// source's connection is cut, which ends its wait.
+void StopLetGo(const gst::Element& pipeline, GstElement* source) {
+    std::promise<void> done;
+    std::future<void> stopped = done.get_future();
+    std::thread stopper([&pipeline, &done] {
+        gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+        done.set_value();
+    });
+    if (stopped.wait_for(kStopBound) == std::future_status::timeout && CutOwnConnection(source)) {
+        qCDebug(lcVideocap) << "a stream let go of did not stop: its connection is cut";
+    }
+    stopper.join();
 }
 
 }  // namespace
@@ -201,10 +223,12 @@ Stream::~Stream() {
             // no other stream (lettingGo), so that such pipelines never pile up.
             *setup_.lettingGo = true;
             std::thread([starter = std::move(starter_), lettingGo = setup_.lettingGo,
-                         pipeline = std::exchange(pipeline_, gst::Element())]() mutable {
+                         pipeline = std::exchange(pipeline_, gst::Element()),
+                         source = source_]() mutable {
                 starter.join();
-                gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+                StopLetGo(pipeline, source.get());
                 pipeline.Reset();
+                source.Reset();
                 *lettingGo = false;
             }).detach();
             qCDebug(lcVideocap) << setup_.name.c_str()
