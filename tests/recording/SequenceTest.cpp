@@ -179,30 +179,44 @@ TEST_F(SequenceTest, RecordsWhileTheLivePictureRuns) {
     SendMessage(live, WM_CAP_DRIVER_DISCONNECT, 0, 0);
 }
 
+// The lines a window shows, one under the other.
+QString Texts(const QWidget& window) {
+    QString text;
+    for (const auto* label : window.findChildren<QLabel*>()) {
+        text += label->text() + "\n";
+    }
+    return text;
+}
+
 TEST_F(SequenceTest, AbortKeyOrStopEndsEarlyWithAPlayableMovieOfWhatWasRecorded) {
     for (bool key : {true, false}) {
         SCOPED_TRACE(key ? "Esc" : "WM_CAP_STOP");
-        // 1.5 s into a 7 s recording: Esc to the progress window in front, or the message.
+        // Once the progress window in front says a second of 7 is recorded: Esc
+        // to it, or the message. The watch goes with this round, whatever ends
+        // it, so it can never stop a later recording.
         QString shown;
-        QTimer::singleShot(1500, [&] {
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
             QWidget* progress = QApplication::activeModalWidget();
-            ASSERT_TRUE(progress);
-            for (auto* label : progress->findChildren<QLabel*>()) {
-                shown += label->text() + "\n";
+            const QString text = progress ? Texts(*progress) : QString();
+            if (!text.contains(QStringLiteral("Recording\u2026 1 of 7 seconds"))) {
+                return;
             }
+            watch.stop();
+            shown = text;
             if (key) {
                 QTest::keyClick(progress, Qt::Key_Escape);
             } else {
                 SendMessage(cap_, WM_CAP_STOP, 0, 0);
             }
         });
+        watch.start(10);
         ASSERT_EQ(Record(7, true), 1) << error_.text;
-        EXPECT_TRUE(shown.contains(QStringLiteral("Recording\u2026 1 of 7 seconds")))
-            << shown.toStdString();
+        ASSERT_FALSE(shown.isEmpty()) << "the progress window never said a second was recorded";
         EXPECT_TRUE(shown.contains("Press Esc to stop")) << shown.toStdString();
         std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
         ASSERT_TRUE(movie);
-        EXPECT_GT(movie->duration, 1.2);
+        EXPECT_GT(movie->duration, 0.95);
         EXPECT_LT(movie->duration, 2.5);
         ExpectMovie(drive_.Path("MyVideo.avi"), movie->video->duration, 30.0, 44100);
     }
