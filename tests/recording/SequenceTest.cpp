@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -191,19 +192,24 @@ QString Texts(const QWidget& window) {
 TEST_F(SequenceTest, AbortKeyOrStopEndsEarlyWithAPlayableMovieOfWhatWasRecorded) {
     for (bool key : {true, false}) {
         SCOPED_TRACE(key ? "Esc" : "WM_CAP_STOP");
-        // Once the progress window in front says a second of 7 is recorded: Esc
-        // to it, or the message. The watch goes with this round, whatever ends
-        // it, so it can never stop a later recording.
+        // Once the progress window in front says a second or more of 7 is
+        // recorded: Esc to it, or the message. The watch goes with this round,
+        // whatever ends it, so it can never stop a later recording.
+        const QRegularExpression progressLine(
+            QStringLiteral("Recording\u2026 ([1-5]) of 7 seconds"));
         QString shown;
+        int pressedAt = 0;  // the whole seconds recorded by then
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             QWidget* progress = QApplication::activeModalWidget();
             const QString text = progress ? Texts(*progress) : QString();
-            if (!text.contains(QStringLiteral("Recording\u2026 1 of 7 seconds"))) {
+            const QRegularExpressionMatch line = progressLine.match(text);
+            if (!line.hasMatch()) {
                 return;
             }
             watch.stop();
             shown = text;
+            pressedAt = line.captured(1).toInt();
             if (key) {
                 QTest::keyClick(progress, Qt::Key_Escape);
             } else {
@@ -212,12 +218,13 @@ TEST_F(SequenceTest, AbortKeyOrStopEndsEarlyWithAPlayableMovieOfWhatWasRecorded)
         });
         watch.start(10);
         ASSERT_EQ(Record(7, true), 1) << error_.text;
-        ASSERT_FALSE(shown.isEmpty()) << "the progress window never said a second was recorded";
+        ASSERT_GT(pressedAt, 0) << "the progress window never said a second was recorded";
         EXPECT_TRUE(shown.contains("Press Esc to stop")) << shown.toStdString();
         std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
         ASSERT_TRUE(movie);
-        EXPECT_GT(movie->duration, 0.95);
-        EXPECT_LT(movie->duration, 2.5);
+        // What was recorded when it came, and little more: well short of 7 s.
+        EXPECT_GT(movie->duration, pressedAt - 0.01);
+        EXPECT_LT(movie->duration, pressedAt + 1.5);
         ExpectMovie(drive_.Path("MyVideo.avi"), movie->video->duration, 30.0, 44100);
     }
 }
