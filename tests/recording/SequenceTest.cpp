@@ -854,6 +854,7 @@ TEST_F(SequenceTest, AProcessThatEndsMidwayKeepsTheMovie) {
             std::exit(0);
         },
         testing::ExitedWithCode(1), "");
+    unsetenv(kFolder);  // the next round of a repeated run names its own folder
     std::optional<Movie> movie = Probe(path);
     ASSERT_TRUE(movie && movie->video && movie->audio) << "no movie was kept";
     EXPECT_GT(movie->video->duration, 0.5);
