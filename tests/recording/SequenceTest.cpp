@@ -524,10 +524,12 @@ TEST_F(SequenceTest, CameraLostMidwayKeepsWhatWasRecorded) {
     EXPECT_EQ(outcome.sentence,
               "Could not record " + where + ": the camera stopped during the recording.");
     // What it sent once the recording had begun: up to its second of frames,
-    // fewer on a busy machine, which may begin the recording late.
+    // fewer on a busy machine, which may begin the recording late; its last
+    // frame repeated up to where the sound had got when the loss was seen, a
+    // frame or two later on a busy machine; never the three seconds asked.
     const double seconds = double(outcome.frames) / 30.0;
     EXPECT_GE(seconds, 0.5);
-    EXPECT_LE(seconds, 1.0);
+    EXPECT_LE(seconds, 1.5);
     ExpectMovie(drive_.Path("MyVideo.avi"), seconds, 30.0, 44100);
     EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
 }
