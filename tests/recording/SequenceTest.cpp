@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -179,31 +180,51 @@ TEST_F(SequenceTest, RecordsWhileTheLivePictureRuns) {
     SendMessage(live, WM_CAP_DRIVER_DISCONNECT, 0, 0);
 }
 
+// The lines a window shows, one under the other.
+QString Texts(const QWidget& window) {
+    QString text;
+    for (const auto* label : window.findChildren<QLabel*>()) {
+        text += label->text() + "\n";
+    }
+    return text;
+}
+
 TEST_F(SequenceTest, AbortKeyOrStopEndsEarlyWithAPlayableMovieOfWhatWasRecorded) {
     for (bool key : {true, false}) {
         SCOPED_TRACE(key ? "Esc" : "WM_CAP_STOP");
-        // 1.5 s into a 7 s recording: Esc to the progress window in front, or the message.
+        // Once the progress window in front says a second or more of 7 is
+        // recorded: Esc to it, or the message. The watch goes with this round,
+        // whatever ends it, so it can never stop a later recording.
+        const QRegularExpression progressLine(
+            QStringLiteral("Recording\u2026 ([1-5]) of 7 seconds"));
         QString shown;
-        QTimer::singleShot(1500, [&] {
+        int pressedAt = 0;  // the whole seconds recorded by then
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
             QWidget* progress = QApplication::activeModalWidget();
-            ASSERT_TRUE(progress);
-            for (auto* label : progress->findChildren<QLabel*>()) {
-                shown += label->text() + "\n";
+            const QString text = progress ? Texts(*progress) : QString();
+            const QRegularExpressionMatch line = progressLine.match(text);
+            if (!line.hasMatch()) {
+                return;
             }
+            watch.stop();
+            shown = text;
+            pressedAt = line.captured(1).toInt();
             if (key) {
                 QTest::keyClick(progress, Qt::Key_Escape);
             } else {
                 SendMessage(cap_, WM_CAP_STOP, 0, 0);
             }
         });
+        watch.start(10);
         ASSERT_EQ(Record(7, true), 1) << error_.text;
-        EXPECT_TRUE(shown.contains(QStringLiteral("Recording\u2026 1 of 7 seconds")))
-            << shown.toStdString();
+        ASSERT_GT(pressedAt, 0) << "the progress window never said a second was recorded";
         EXPECT_TRUE(shown.contains("Press Esc to stop")) << shown.toStdString();
         std::optional<Movie> movie = Probe(drive_.Path("MyVideo.avi"));
         ASSERT_TRUE(movie);
-        EXPECT_GT(movie->duration, 1.2);
-        EXPECT_LT(movie->duration, 2.5);
+        // What was recorded when it came, and little more: well short of 7 s.
+        EXPECT_GT(movie->duration, pressedAt - 0.01);
+        EXPECT_LT(movie->duration, pressedAt + 1.5);
         ExpectMovie(drive_.Path("MyVideo.avi"), movie->video->duration, 30.0, 44100);
     }
 }
@@ -503,10 +524,12 @@ TEST_F(SequenceTest, CameraLostMidwayKeepsWhatWasRecorded) {
     EXPECT_EQ(outcome.sentence,
               "Could not record " + where + ": the camera stopped during the recording.");
     // What it sent once the recording had begun: up to its second of frames,
-    // fewer on a busy machine, which may begin the recording late.
+    // fewer on a busy machine, which may begin the recording late; its last
+    // frame repeated up to where the sound had got when the loss was seen, a
+    // frame or two later on a busy machine; never the three seconds asked.
     const double seconds = double(outcome.frames) / 30.0;
     EXPECT_GE(seconds, 0.5);
-    EXPECT_LE(seconds, 1.0);
+    EXPECT_LE(seconds, 1.5);
     ExpectMovie(drive_.Path("MyVideo.avi"), seconds, 30.0, 44100);
     EXPECT_EQ(drive_.Files(), QStringList{"MyVideo.avi"});
 }
@@ -833,6 +856,7 @@ TEST_F(SequenceTest, AProcessThatEndsMidwayKeepsTheMovie) {
             std::exit(0);
         },
         testing::ExitedWithCode(1), "");
+    unsetenv(kFolder);  // the next round of a repeated run names its own folder
     std::optional<Movie> movie = Probe(path);
     ASSERT_TRUE(movie && movie->video && movie->audio) << "no movie was kept";
     EXPECT_GT(movie->video->duration, 0.5);

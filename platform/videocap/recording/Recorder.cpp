@@ -233,6 +233,7 @@ std::optional<Failure> Recorder::Record() {
     }
     const int total = limit_ == GST_CLOCK_TIME_NONE ? 0 : int(limit_ / GST_SECOND);
     Watch watch{Wall::now() + kStartWait, {}, -1, std::nullopt};
+    bool stopping = false;
     for (;;) {
         if (gst::Message m = Pop(writer_.get(), kPollMs * GST_MSECOND)) {
             if (GST_MESSAGE_TYPE(m.get()) == GST_MESSAGE_EOS) {
@@ -245,7 +246,13 @@ std::optional<Failure> Recorder::Record() {
             return failure;
         }
         if (!watch.lost) {  // else the movie is being finished already
-            if (gate.AbortPressed() || progress.CloseAsked()) {
+            if (!stopping && (stop_ || gate.AbortPressed() || progress.CloseAsked())) {
+                // The one way a movie ends early and is a success all the same.
+                qCDebug(lcVideocap) << "stopped at" << state.seconds << "s of the movie by"
+                                    << (gate.AbortPressed()     ? "the abort key"
+                                        : progress.CloseAsked() ? "the progress window's close"
+                                                                : "a stop message");
+                stopping = true;
                 stop_ = true;
             }
             if (stop_) {
