@@ -1,5 +1,6 @@
 // The converted frames' pool: it gives back what a burst of frames in use
-// made, and its recycled buffers hold each frame whole.
+// made, makes no buffer anew for each frame at a steady pace, and its
+// recycled buffers hold each frame whole.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@
 #include "platform/gst/Gst.h"
 #include "platform/videocap/stream/FramePool.h"
 
-using platform::videocap::FramePoolBuffers;
+using platform::videocap::CountsOf;
+using platform::videocap::FramePoolCounts;
 namespace gst = platform::gst;
 
 namespace {
@@ -26,7 +28,7 @@ struct Converting {
         gst_init(nullptr, nullptr);
         pipeline = gst::Sink(gst_parse_launch(
             "videotestsrc is-live=true pattern=colors ! "
-            "video/x-raw,format=YUY2,width=64,height=48,framerate=60/1 ! videoconvert name=c ! "
+            "video/x-raw,format=YUY2,width=64,height=48,framerate=240/1 ! videoconvert name=c ! "
             "video/x-raw,format=BGRx ! tee name=t ! "
             "appsink name=out max-buffers=1 drop=true sync=false",
             nullptr));
@@ -43,13 +45,13 @@ struct Converting {
         return gst::Sample::Adopt(
             gst_app_sink_try_pull_sample(GST_APP_SINK(sink.get()), 10 * GST_SECOND));
     }
-    int Buffers() {
+    FramePoolCounts Counts() {
         GstBufferPool* pool = gst_base_transform_get_buffer_pool(GST_BASE_TRANSFORM(convert.get()));
-        const int n = FramePoolBuffers(pool);
+        const FramePoolCounts counts = CountsOf(pool);
         if (pool) {
             gst_object_unref(pool);
         }
-        return n;
+        return counts;
     }
 };
 
@@ -60,37 +62,49 @@ std::vector<guint8> BytesOf(const gst::Sample& sample) {
     return bytes;
 }
 
-TEST(FramePool, KeepsOneSpareBesideTheFramesInUse) {
+TEST(FramePool, GivesBackWhatABurstMadeAndKeepsWhatTheFramesNeed) {
     Converting stream;
     std::vector<gst::Sample> held{stream.Next()};
     ASSERT_TRUE(held.front());
     const std::vector<guint8> picture = BytesOf(held.front());
-    ASSERT_GT(stream.Buffers(), 0) << "the converter does not use the pool offered";
+    ASSERT_GT(stream.Counts().buffers, 0) << "the converter does not use the pool offered";
 
     // Five frames held at once, as a recording's queue holds them: the pool
     // makes what they need, and more for the frames that come meanwhile.
-    {
-        while (held.size() < 5) {
-            held.push_back(stream.Next());
-            ASSERT_TRUE(held.back());
-        }
-        EXPECT_GE(stream.Buffers(), 5);
-        held.clear();
+    while (held.size() < 5) {
+        held.push_back(stream.Next());
+        ASSERT_TRUE(held.back());
     }
-    // One frame held at a time from then on, as the picture holds them: the
-    // frames the burst left spare go as they come back, and every frame from
-    // a buffer used again is the picture whole.
-    int last = 0;
-    for (int i = 0; i < 30; ++i) {
+    EXPECT_GE(stream.Counts().buffers, 5);
+    held.clear();
+
+    // One frame held at a time from then on, as the picture holds them. In
+    // use then: the one held here, the one the sink keeps, the one converted.
+    // Within a few stretches of frames the burst's buffers are gone; and every
+    // frame from a buffer used again is the picture whole.
+    FramePoolCounts counts;
+    for (int i = 0; i < 600 && (i < 200 || counts.buffers > 3); ++i) {
         const gst::Sample frame = stream.Next();
         ASSERT_TRUE(frame);
-        EXPECT_EQ(BytesOf(frame), picture) << "frame " << i;
-        last = stream.Buffers();
+        ASSERT_EQ(BytesOf(frame), picture) << "frame " << i;
+        counts = stream.Counts();
     }
-    // In use: the one held here, the one the sink keeps, the one converted;
-    // and the spare.
-    EXPECT_LE(last, 4);
-    EXPECT_GE(last, 1);
+    EXPECT_LE(counts.buffers, 3);
+    EXPECT_GE(counts.buffers, 1);
+    // Frames held one and two at a time by turns, as a picture that keeps the
+    // frame before a little longer now and then: the pool makes few buffers
+    // anew, not one each time two are held.
+    gst::Sample kept;
+    for (int i = 0; i < 256; ++i) {
+        gst::Sample frame = stream.Next();
+        ASSERT_TRUE(frame);
+        if (i % 4 == 0) {
+            kept = frame;
+        } else if (i % 4 == 2) {
+            kept = gst::Sample();
+        }
+    }
+    EXPECT_LE(stream.Counts().allocations - counts.allocations, 4);
 }
 
 }  // namespace

@@ -3,25 +3,34 @@
 #include <gst/video/gstvideopool.h>
 #include <gst/video/video.h>
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 
 namespace {
 
 // What the pool counts: the buffers it has made and not freed, and of those,
-// the ones given out and not back yet. Read and written on any thread.
+// the ones given out and not back yet; the fewest spare at any take of a
+// buffer in the current stretch of takes, and how many spare ones the last
+// stretch never needed, still to be freed as they come back. Takes come from
+// the converter's thread, buffers come back on any.
 struct PlatformVideocapFramePool {
     GstVideoBufferPool parent;
     std::atomic<int> made;
     std::atomic<int> out;
+    std::atomic<int> allocations;
+    std::atomic<int> takes;
+    std::atomic<int> fewestSpare;
+    std::atomic<int> surplus;
 };
 struct PlatformVideocapFramePoolClass {
     GstVideoBufferPoolClass parent;
 };
 
-// A spare buffer beside those in use: the converter takes it for the next
-// frame while the picture holds the one before, without making one anew.
-constexpr int kSpare = 1;
+// A stretch of takes: a few seconds of frames. Buffers that stayed spare
+// through a whole one are not needed at the pace the frames go at.
+constexpr int kStretch = 64;
+constexpr int kNone = 1 << 20;
 
 G_DEFINE_TYPE(PlatformVideocapFramePool, platform_videocap_frame_pool, GST_TYPE_VIDEO_BUFFER_POOL)
 
@@ -38,6 +47,7 @@ GstFlowReturn AllocBuffer(GstBufferPool* pool, GstBuffer** buffer,
     const GstFlowReturn flow = Parent()->alloc_buffer(pool, buffer, params);
     if (flow == GST_FLOW_OK) {
         ++Counts(pool)->made;
+        ++Counts(pool)->allocations;
     }
     return flow;
 }
@@ -50,16 +60,28 @@ void FreeBuffer(GstBufferPool* pool, GstBuffer* buffer) {
 GstFlowReturn AcquireBuffer(GstBufferPool* pool, GstBuffer** buffer,
                             GstBufferPoolAcquireParams* params) {
     const GstFlowReturn flow = Parent()->acquire_buffer(pool, buffer, params);
-    if (flow == GST_FLOW_OK) {
-        ++Counts(pool)->out;
+    if (flow != GST_FLOW_OK) {
+        return flow;
+    }
+    PlatformVideocapFramePool* counts = Counts(pool);
+    const int spare = counts->made - ++counts->out;
+    if (spare < counts->fewestSpare) {
+        counts->fewestSpare = spare;
+    }
+    if (++counts->takes >= kStretch) {
+        counts->surplus = std::max(0, counts->fewestSpare.exchange(kNone));
+        counts->takes = 0;
     }
     return flow;
 }
 
 void ReleaseBuffer(GstBufferPool* pool, GstBuffer* buffer) {
     PlatformVideocapFramePool* counts = Counts(pool);
-    const int out = --counts->out;
-    if (counts->made - out > kSpare) {
+    --counts->out;
+    int surplus = counts->surplus;
+    while (surplus > 0 && !counts->surplus.compare_exchange_weak(surplus, surplus - 1)) {
+    }
+    if (surplus > 0) {
         // The pool frees a buffer whose memory is tagged as changed rather
         // than keep it.
         GST_BUFFER_FLAG_SET(buffer, GST_BUFFER_FLAG_TAG_MEMORY);
@@ -78,6 +100,10 @@ void platform_videocap_frame_pool_class_init(PlatformVideocapFramePoolClass* kla
 void platform_videocap_frame_pool_init(PlatformVideocapFramePool* pool) {
     new (&pool->made) std::atomic<int>(0);
     new (&pool->out) std::atomic<int>(0);
+    new (&pool->allocations) std::atomic<int>(0);
+    new (&pool->takes) std::atomic<int>(0);
+    new (&pool->fewestSpare) std::atomic<int>(kNone);
+    new (&pool->surplus) std::atomic<int>(0);
 }
 
 // Puts a frame pool in `query`, unless what is downstream offered a pool.
@@ -141,10 +167,11 @@ GstBufferPool* NewFramePool() {
     return pool;
 }
 
-int FramePoolBuffers(GstBufferPool* pool) {
-    return pool && G_TYPE_CHECK_INSTANCE_TYPE(pool, platform_videocap_frame_pool_get_type())
-               ? Counts(pool)->made.load()
-               : 0;
+FramePoolCounts CountsOf(GstBufferPool* pool) {
+    if (!pool || !G_TYPE_CHECK_INSTANCE_TYPE(pool, platform_videocap_frame_pool_get_type())) {
+        return {};
+    }
+    return {Counts(pool)->made, Counts(pool)->allocations};
 }
 
 void OfferFramePool(GstPad* pad) {
