@@ -74,6 +74,27 @@ private:
     int height_;
 };
 
+// A camera that sends raw frames in a layout of its own (YUY2, as most USB
+// cameras at small sizes), which the stream converts.
+class Yuy2Camera : public JpegCamera {
+public:
+    Yuy2Camera() : JpegCamera("YUY2") {}
+    std::string Name() const override { return "YUY2 camera"; }
+    std::vector<PixelFormat> Formats() override {
+        return {{Fourcc('Y', 'U', 'Y', 'V'), "YUYV 4:2:2", {{320, 240, {{30, 1}}}}}};
+    }
+
+protected:
+    std::vector<const char*> SourceFactories() const override {
+        return {"videotestsrc", "capsfilter"};
+    }
+    std::vector<gst::Element> MakeSource(const VideoMode& mode) override {
+        std::vector<gst::Element> source = JpegCamera::MakeSource(mode);
+        source.pop_back();  // no encoder
+        return source;
+    }
+};
+
 // A camera whose JPEG frames the test hands it, one by one.
 class FedJpegCamera : public JpegCamera {
 public:
@@ -375,7 +396,9 @@ void GrabFor(Driver& driver, int ms) {
 TEST(Driver, FramesComeReducedToTheSizeTheyAreShownAt) {
     JpegCamera jpeg;          // decoded small, behind the gate
     TestPatternDriver plain;  // in our layout as it comes
-    for (Driver* camera : {static_cast<Driver*>(&jpeg), static_cast<Driver*>(&plain)}) {
+    Yuy2Camera converted;     // converted, behind the gate
+    for (Driver* camera : {static_cast<Driver*>(&jpeg), static_cast<Driver*>(&plain),
+                           static_cast<Driver*>(&converted)}) {
         SCOPED_TRACE(camera->Name());
         ASSERT_TRUE(camera->Connect());
         const HBitmap first = GrabSoon(*camera);
@@ -399,7 +422,7 @@ TEST(Driver, FramesComeReducedToTheSizeTheyAreShownAt) {
         // Raw frames are made smaller from the frame itself; a JPEG frame from
         // its own decoding (whole, at this size), which differs a little.
         const QImage fromWhole = platform::StretchedImage(frame.Image(), shown);
-        if (camera == &plain) {
+        if (camera != &jpeg) {
             EXPECT_TRUE(frame.Reduced() == fromWhole)
                 << "the copy is not of the frame it came with";
         } else {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "FrameGate.h"
+#include "FramePool.h"
 #include "PictureLayout.h"
 #include "StreamProbes.h"
 #include "WholeDecoder.h"
@@ -126,7 +127,15 @@ bool Stream::Assemble(std::vector<gst::Element> chain, const VideoMode& mode) {
         wholeDecoder_ = std::make_shared<WholeDecoder>();
         WatchJpegFrames(sink.get(), gate_, counters_, wholeDecoder_);
     } else {
-        WatchFrames(firstWork.get(), sink.get(), gate_, !InPictureLayout(mode.fourcc), counters_);
+        const bool converted = !InPictureLayout(mode.fourcc);
+        WatchFrames(firstWork.get(), sink.get(), gate_, converted, counters_);
+        if (converted) {
+            // The converter's pool keeps no more full-size frames than are in
+            // use. Frames that come in the picture's layout pass it untouched,
+            // in their source's own buffers.
+            gst::Pad teeSink = gst::Pad::Adopt(gst_element_get_static_pad(tee.get(), "sink"));
+            OfferFramePool(teeSink.get());
+        }
     }
     return true;
 }
