@@ -1,8 +1,9 @@
-// Counts a program's TurboJPEG decodes and the processor time they take on
-// the thread that makes them, for the live bench: preloaded
-// (LD_PRELOAD=libdecode_counter.so), it keeps two numbers in the file
-// $DECODE_COUNTER names, mapped shared so that counting costs no system
-// call: decodes so far, then their nanoseconds of thread time, as two
+// Counts a program's JPEG decodes (TurboJPEG's, and those made row by row
+// through the library's own interface, from start to finish) and the
+// processor time they take on the thread that makes them, for the live
+// bench: preloaded (LD_PRELOAD=libdecode_counter.so), it keeps two numbers
+// in the file $DECODE_COUNTER names, mapped shared so that counting costs no
+// system call: decodes so far, then their nanoseconds of thread time, as two
 // native 64-bit integers (`od -A n -t u8 FILE`).
 
 #include <dlfcn.h>
@@ -13,8 +14,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>  // before jpeglib.h, which needs FILE
 #include <cstdlib>
 #include <ctime>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -48,15 +52,29 @@ F Real(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
-template <typename F, typename... Args>
-int Counted(F real, Args... args) {
-    const std::uint64_t start = ThreadNs();
-    const int result = real(args...);
+void Count(std::uint64_t start) {
     if (Counts* counts = Shared()) {
         counts->nanoseconds += ThreadNs() - start;
         ++counts->decodes;
     }
+}
+
+template <typename F, typename... Args>
+int Counted(F real, Args... args) {
+    const std::uint64_t start = ThreadNs();
+    const int result = real(args...);
+    Count(start);
     return result;
+}
+
+// When the row decode under way on this thread started; 0 for none.
+thread_local std::uint64_t rowsStart = 0;
+
+void RowsEnded() {
+    if (rowsStart != 0) {
+        Count(rowsStart);
+        rowsStart = 0;
+    }
 }
 
 }  // namespace
@@ -80,5 +98,27 @@ DLLEXPORT int tjDecompress2(tjhandle handle, const unsigned char* jpegBuf, unsig
     static const Fn real = Real<Fn>("tjDecompress2");
     return Counted(real, handle, jpegBuf, jpegSize, dstBuf, width, pitch, height, pixelFormat,
                    flags);
+}
+
+boolean jpeg_start_decompress(j_decompress_ptr info) {
+    using Fn = boolean (*)(j_decompress_ptr);
+    static const Fn real = Real<Fn>("jpeg_start_decompress");
+    rowsStart = ThreadNs();
+    return real(info);
+}
+
+boolean jpeg_finish_decompress(j_decompress_ptr info) {
+    using Fn = boolean (*)(j_decompress_ptr);
+    static const Fn real = Real<Fn>("jpeg_finish_decompress");
+    const boolean result = real(info);
+    RowsEnded();
+    return result;
+}
+
+void jpeg_abort_decompress(j_decompress_ptr info) {
+    using Fn = void (*)(j_decompress_ptr);
+    static const Fn real = Real<Fn>("jpeg_abort_decompress");
+    real(info);
+    RowsEnded();
 }
 }
