@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>  // before the row decoder's header, which needs FILE
 #include <cstring>
 #include <ctime>
 #include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
 
 namespace platform {
 
@@ -110,29 +115,114 @@ void GreySampled(const Planes& planes, const StretchSamples& samples, QImage& ou
     }
 }
 
-// The pixels of an RGB32 picture that a stretch takes.
-void RgbSampled(const QImage& from, const StretchSamples& samples, QImage& out) {
-    const std::size_t width = samples.columns.size();
-    const int* columns = samples.columns.data();
-    for (int y = 0; y < out.height(); ++y) {
-        const auto* source =
-            reinterpret_cast<const QRgb*>(from.constScanLine(samples.rows[std::size_t(y)]));
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (std::size_t x = 0; x < width; ++x) {
-            line[x] = 0xff000000u | source[columns[x]];
-        }
-    }
-}
-
 std::int64_t ThreadNs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
+// Whether each row a stretch takes is at or below the one before: rows that
+// come one after another from the decoder can then be taken as they come.
+bool RowsGoDown(const StretchSamples& samples) {
+    return std::is_sorted(samples.rows.begin(), samples.rows.end());
+}
+
 }  // namespace
 
-JpegDecoder::JpegDecoder() : handle_(tjInitDecompress()) {}
+// The same library's decompressor by rows, set as TurboJPEG sets its own for
+// a decode to RGB32 with kFlags, so that each row comes out as the whole
+// decode has it. The library reports a failure by jumping back to where the
+// decode began.
+struct JpegDecoder::Rows {
+    struct Errors {
+        jpeg_error_mgr base;
+        std::jmp_buf back;
+        int firstWarning;  // its message code; -1 for none
+    };
+    jpeg_decompress_struct info{};
+    Errors errors{};
+    std::vector<unsigned char> row;
+
+    Rows() {
+        info.err = jpeg_std_error(&errors.base);
+        errors.base.error_exit = [](j_common_ptr common) {
+            std::longjmp(reinterpret_cast<Errors*>(common->err)->back, 1);
+        };
+        // Nothing is printed; the first warning is kept, as TurboJPEG keeps it.
+        errors.base.emit_message = [](j_common_ptr common, int level) {
+            auto* e = reinterpret_cast<Errors*>(common->err);
+            if (level < 0 && e->firstWarning < 0) {
+                e->firstWarning = e->base.msg_code;
+            }
+        };
+        jpeg_create_decompress(&info);
+    }
+    ~Rows() { jpeg_destroy_decompress(&info); }
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
+
+    // Decodes the picture at 1/`divisor` (whose size is `scaled`) and hands
+    // `take` each row that `samples` takes, in order, with its index; the
+    // others are left out. Whether the picture was whole: a warning leaves
+    // one unless it says that the data ended before the picture did.
+    template <typename Take>
+    bool Decode(const unsigned char* data, std::size_t size, int divisor, QSize scaled,
+                const StretchSamples& samples, const Take& take) {
+        errors.firstWarning = -1;
+        // Nothing between here and the end of the decode has a destructor to
+        // skip when the library jumps back.
+        if (setjmp(errors.back) != 0) {
+            jpeg_abort_decompress(&info);
+            return false;
+        }
+        jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_BGRX;
+        info.dct_method = JDCT_IFAST;
+        info.do_fancy_upsampling = FALSE;
+        info.scale_num = 1;
+        info.scale_denom = unsigned(divisor);
+        jpeg_start_decompress(&info);
+        if (int(info.output_width) != scaled.width() ||
+            int(info.output_height) != scaled.height() || info.output_components != 4) {
+            jpeg_abort_decompress(&info);
+            return false;
+        }
+        row.resize(std::size_t(scaled.width()) * 4);
+        JSAMPROW line = row.data();
+        const int* wanted = samples.rows.data();
+        const int* const end = wanted + samples.rows.size();
+        // Rows made two at a time from one chroma row (4:2:0) are not left
+        // out: the library's skip gives the next row other colours there.
+        const bool skip = info.max_v_samp_factor == 1;
+        while (wanted != end) {
+            const auto at = JDIMENSION(*wanted);
+            while (info.output_scanline < at) {
+                if (skip) {
+                    jpeg_skip_scanlines(&info, at - info.output_scanline);
+                } else {
+                    jpeg_read_scanlines(&info, &line, 1);
+                }
+            }
+            jpeg_read_scanlines(&info, &line, 1);
+            for (; wanted != end && JDIMENSION(*wanted) == at; ++wanted) {
+                take(int(wanted - samples.rows.data()), line);
+            }
+        }
+        // The last row is decoded all the same: a skip to the end would take
+        // the picture as whole without reading the rest of its data.
+        if (skip && info.output_scanline + 1 < info.output_height) {
+            jpeg_skip_scanlines(&info, info.output_height - 1 - info.output_scanline);
+        }
+        while (info.output_scanline < info.output_height) {
+            jpeg_read_scanlines(&info, &line, 1);
+        }
+        jpeg_finish_decompress(&info);
+        return errors.firstWarning != JWRN_JPEG_EOF;
+    }
+};
+
+JpegDecoder::JpegDecoder() : handle_(tjInitDecompress()), rows_(std::make_unique<Rows>()) {}
 
 JpegDecoder::~JpegDecoder() {
     if (handle_) {
@@ -226,6 +316,9 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
         sampledFrom_ = scaled;
         sampledTo_ = shown;
         samples_ = StretchSamplesFor(scaled, shown);
+        if (!RowsGoDown(samples_)) {
+            samples_ = {};
+        }
         trials_ = {};
     }
     if ((!grey && !colour) || samples_.columns.empty()) {
@@ -239,14 +332,14 @@ QImage JpegDecoder::DecodeShown(const unsigned char* data, std::size_t size, int
     const bool timed = way_ == ShownWay::Cheaper && trials_.chosen < 0;
     const std::int64_t start = timed ? ThreadNs() : 0;
     const bool made = way == 0 ? ShownFromPlanes(data, size, *header, scaled, grey, divisor, out)
-                               : ShownFromRgb(data, size, divisor, out);
+                               : ShownFromRows(data, size, divisor, out);
     if (!made) {
         return {};
     }
     if (timed && trials_.Took(way, ThreadNs() - start)) {
         // The other way's memory is not needed any more.
         if (trials_.chosen == 0) {
-            last_ = QImage();
+            std::vector<unsigned char>().swap(rows_->row);
         } else {
             std::vector<unsigned char>().swap(planes_);
         }
@@ -324,14 +417,21 @@ bool JpegDecoder::ShownFromPlanes(const unsigned char* data, std::size_t size, c
     return true;
 }
 
-bool JpegDecoder::ShownFromRgb(const unsigned char* data, std::size_t size, int divisor,
-                               QImage& out) {
-    const QImage decoded = Decode(data, size, divisor);
-    if (decoded.isNull()) {
-        return false;
-    }
-    RgbSampled(decoded, samples_, out);
-    return true;
+// The rows' pixels that the stretch takes, each row as it comes.
+bool JpegDecoder::ShownFromRows(const unsigned char* data, std::size_t size, int divisor,
+                                QImage& out) {
+    const std::size_t width = samples_.columns.size();
+    const int* columns = samples_.columns.data();
+    uchar* const first = out.bits();
+    const auto stride = std::size_t(out.bytesPerLine());
+    return rows_->Decode(data, size, divisor, sampledFrom_, samples_,
+                         [=](int y, const unsigned char* row) {
+                             const auto* source = reinterpret_cast<const QRgb*>(row);
+                             auto* line = reinterpret_cast<QRgb*>(first + std::size_t(y) * stride);
+                             for (std::size_t x = 0; x < width; ++x) {
+                                 line[x] = 0xff000000u | source[columns[x]];
+                             }
+                         });
 }
 
 int JpegDivisorCovering(QSize size, QSize shown) {

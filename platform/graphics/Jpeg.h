@@ -42,11 +42,13 @@ public:
     // full size, are made so; others go the plain way. A null image where
     // Decode gives one.
     //
-    // Such a picture can also be sampled from the decode to RGB at the same
-    // scale, which on some processors costs less: the first frames of each
-    // size are made both ways in turn, timed on the calling thread, and the
-    // cheaper way is kept. The pixels are the same either way. The memory of
-    // the last pictures is used again once nobody holds them.
+    // Such a picture can also be sampled from the decoder's RGB rows at the
+    // same scale, each row taken while it is fresh and the rows the stretch
+    // leaves out never made into colours, which on some processors costs
+    // less: the first frames of each size are made both ways in turn, timed
+    // on the calling thread, and the cheaper way is kept. The pixels are the
+    // same either way. The memory of the last pictures is used again once
+    // nobody holds them.
     QImage DecodeShown(const unsigned char* data, std::size_t size, int divisor, QSize shown);
 
     // How DecodeShown makes the pictures it can make from planes: the way
@@ -66,7 +68,7 @@ private:
     void Renew();
     bool ShownFromPlanes(const unsigned char* data, std::size_t size, const Header& header,
                          QSize scaled, bool grey, int divisor, QImage& out);
-    bool ShownFromRgb(const unsigned char* data, std::size_t size, int divisor, QImage& out);
+    bool ShownFromRows(const unsigned char* data, std::size_t size, int divisor, QImage& out);
     // A picture of `shown` size to draw into: one of the last ones that
     // nobody holds any more, else a new one.
     QImage& FreeShown(QSize shown);
@@ -82,7 +84,9 @@ private:
         bool Took(int way, std::int64_t time);
     };
 
-    void* handle_;                 // the library's decompressor
+    void* handle_;  // the library's decompressor
+    struct Rows;    // its row by row decompressor
+    std::unique_ptr<Rows> rows_;
     QImage last_;                  // the last picture decoded
     std::array<QImage, 4> shown_;  // the last pictures decoded as shown
     std::size_t nextShown_ = 0;    // the one made anew when all are held

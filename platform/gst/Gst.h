@@ -42,6 +42,7 @@ PLATFORM_GST_OBJECT_TRAITS(GstClock)
 PLATFORM_GST_OBJECT_TRAITS(GstDevice)
 PLATFORM_GST_OBJECT_TRAITS(GstDeviceProvider)
 PLATFORM_GST_OBJECT_TRAITS(GstDeviceProviderFactory)
+PLATFORM_GST_OBJECT_TRAITS(GstAllocator)
 #undef PLATFORM_GST_OBJECT_TRAITS
 
 #define PLATFORM_GST_MINI_OBJECT_TRAITS(Type) \
@@ -120,6 +121,7 @@ using Clock = Handle<GstClock>;
 using Device = Handle<GstDevice>;
 using DeviceProvider = Handle<GstDeviceProvider>;
 using DeviceProviderFactory = Handle<GstDeviceProviderFactory>;
+using Allocator = Handle<GstAllocator>;
 using MainContext = Handle<GMainContext>;
 using MainLoop = Handle<GMainLoop>;
 using Source = Handle<GSource>;

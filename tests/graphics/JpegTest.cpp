@@ -204,18 +204,39 @@ TEST(Jpeg, RefusesWhatIsNotOneWholePicture) {
         {"cut in half", good.left(good.size() / 2)},
         {"headers only", good.left(good.indexOf("\xff\xda"))},
     };
-    JpegDecoder decoder;
-    for (const auto& c : cases) {
-        EXPECT_TRUE(decoder.Decode(Data(c.bytes), std::size_t(c.bytes.size()), 2).isNull())
-            << c.what;
-        EXPECT_TRUE(
-            decoder.DecodeShown(Data(c.bytes), std::size_t(c.bytes.size()), 2, {100, 75}).isNull())
-            << c.what;
-        EXPECT_FALSE(decoder.Decode(Data(good), std::size_t(good.size()), 2).isNull())
-            << "after " << c.what;
+    using Way = JpegDecoder::ShownWay;
+    for (const Way way : {Way::Planes, Way::Rgb}) {
+        SCOPED_TRACE(way == Way::Planes ? "planes" : "RGB");
+        JpegDecoder decoder;
+        decoder.SetShownWay(way);
+        for (const auto& c : cases) {
+            EXPECT_TRUE(decoder.Decode(Data(c.bytes), std::size_t(c.bytes.size()), 2).isNull())
+                << c.what;
+            EXPECT_TRUE(
+                decoder.DecodeShown(Data(c.bytes), std::size_t(c.bytes.size()), 2, {100, 75})
+                    .isNull())
+                << c.what;
+            EXPECT_FALSE(decoder.Decode(Data(good), std::size_t(good.size()), 2).isNull())
+                << "after " << c.what;
+            EXPECT_FALSE(
+                decoder.DecodeShown(Data(good), std::size_t(good.size()), 2, {100, 75}).isNull())
+                << "after " << c.what;
+        }
+    }
+}
+
+// Rows the picture does not show are left out of the decode, but a picture
+// cut short below the last of them is still no whole picture.
+TEST(Jpeg, RefusesAPictureCutShortBelowTheRowsShown) {
+    const QByteArray whole = JpegOf(Scene({320, 240}), TJSAMP_422);
+    const QByteArray cut = whole.left(whole.size() - 16);
+    using Way = JpegDecoder::ShownWay;
+    for (const Way way : {Way::Planes, Way::Rgb}) {
+        JpegDecoder decoder;
+        decoder.SetShownWay(way);
         EXPECT_FALSE(
-            decoder.DecodeShown(Data(good), std::size_t(good.size()), 2, {100, 75}).isNull())
-            << "after " << c.what;
+            decoder.DecodeShown(Data(whole), std::size_t(whole.size()), 2, {100, 10}).isNull());
+        EXPECT_TRUE(decoder.DecodeShown(Data(cut), std::size_t(cut.size()), 2, {100, 10}).isNull());
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <gst/allocators/allocators.h>
 #include <gst/app/gstappsink.h>
 #include <gst/app/gstappsrc.h>
 #include <gst/video/video.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +20,7 @@
 
 #include "Helpers.h"
 #include "platform/graphics/Stretch.h"
+#include "platform/posix/Fd.h"
 #include "platform/videocap/stream/Driver.h"
 #include "platform/videocap/stream/StreamProbes.h"
 #include "platform/videocap/stream/TestPattern.h"
@@ -661,6 +665,47 @@ TEST(Driver, ABufferIsWholeOnlyWhereItsMemorySaysItsDataIsWithinIt) {
         gst_buffer_append_memory(buffer.get(), memory);  // the second memory of two
         EXPECT_EQ(WithinItsMemory(buffer.get()), c.whole);
     }
+}
+
+// A frame in memory that a descriptor shares is read from the descriptor,
+// the part its memory says; other memory is mapped as it always was, and a
+// descriptor that holds less than the memory says gives nothing.
+TEST(Driver, AFrameSharedByADescriptorIsReadAsItsMemorySays) {
+    gst_init(nullptr, nullptr);
+    std::vector<std::uint8_t> bytes(4096);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = std::uint8_t(i * 7 + i / 256);
+    }
+    const platform::Fd fd(memfd_create("frame", MFD_CLOEXEC));
+    ASSERT_TRUE(fd.get() >= 0 &&
+                write(fd.get(), bytes.data(), bytes.size()) == ssize_t(bytes.size()));
+    const gst::Allocator allocator = gst::Allocator::Adopt(gst_fd_allocator_new());
+    const auto shared = [&](gsize offset, gsize size) {
+        gst::Buffer buffer = gst::Buffer::Adopt(gst_buffer_new());
+        GstMemory* memory = gst_fd_allocator_alloc(allocator.get(), dup(fd.get()), bytes.size(),
+                                                   GST_FD_MEMORY_FLAG_NONE);
+        gst_memory_resize(memory, gssize(offset), size);
+        gst_buffer_append_memory(buffer.get(), memory);  // the buffer owns it
+        return buffer;
+    };
+    const struct { gsize offset, size; } parts[] = {{0, 4096}, {100, 1000}, {4000, 96}};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(testing::Message() << part.offset << "+" << part.size);
+        const gst::Buffer read = ReadShared(shared(part.offset, part.size).get());
+        ASSERT_TRUE(read);
+        GstMapInfo map;
+        ASSERT_TRUE(gst_buffer_map(read.get(), &map, GST_MAP_READ));
+        EXPECT_EQ(map.size, part.size);
+        EXPECT_EQ(std::memcmp(map.data, bytes.data() + part.offset, part.size), 0);
+        gst_buffer_unmap(read.get(), &map);
+    }
+    gst::Buffer own = gst::Buffer::Adopt(gst_buffer_new_memdup(bytes.data(), bytes.size()));
+    EXPECT_FALSE(ReadShared(own.get())) << "memory of our own";
+    gst::Buffer two = shared(0, 100);
+    gst_buffer_append_memory(two.get(), gst_allocator_alloc(nullptr, 100, nullptr));
+    EXPECT_FALSE(ReadShared(two.get())) << "two memories";
+    ASSERT_EQ(ftruncate(fd.get(), 2048), 0);
+    EXPECT_FALSE(ReadShared(shared(1000, 2000).get())) << "a descriptor that holds less";
 }
 
 // A source whose buffers all say their data lies past their memory: none is

@@ -1,7 +1,10 @@
 #include "StreamProbes.h"
 
+#include <gst/allocators/allocators.h>
 #include <gst/video/video.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -140,8 +143,12 @@ GQuark JpegQuark() {
 }
 
 std::optional<JpegFrame> Decoded(JpegProbe& probe, GstBuffer* buffer) {
+    // The camera's shared memory read once into our own, which the frame
+    // keeps, rather than mapped.
+    const gst::Buffer own = ReadShared(buffer);
+    GstBuffer* const from = own ? own.get() : buffer;
     GstMapInfo map;
-    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+    if (!gst_buffer_map(from, &map, GST_MAP_READ)) {
         return std::nullopt;
     }
     JpegFrame frame;
@@ -156,14 +163,14 @@ std::optional<JpegFrame> Decoded(JpegProbe& probe, GstBuffer* buffer) {
         if (good) {
             // Each map of a camera's shared memory is a mapping made and
             // undone: the bytes are copied now rather than mapped again later.
-            frame.bytes = gst::Buffer::Adopt(gst_buffer_new_memdup(map.data, map.size));
+            frame.bytes = own ? own : gst::Buffer::Adopt(gst_buffer_new_memdup(map.data, map.size));
         }
     } else if (size) {
         // Shown at its size or larger (or not shown yet): the whole frame, as
         // the stream decoded it before, once it is known to be whole.
         good = !decoder.Decode(map.data, map.size, 8).isNull();
     }
-    gst_buffer_unmap(buffer, &map);
+    gst_buffer_unmap(from, &map);
     if (good && shown.isEmpty()) {
         const gst::Sample sample =
             gst::Sample::Adopt(gst_sample_new(buffer, probe.caps.get(), nullptr, nullptr));
@@ -242,6 +249,43 @@ bool WithinItsMemory(GstBuffer* buffer) {
         }
     }
     return true;
+}
+
+gst::Buffer ReadShared(GstBuffer* buffer) {
+    if (!buffer || gst_buffer_n_memory(buffer) != 1) {
+        return {};
+    }
+    GstMemory* memory = gst_buffer_peek_memory(buffer, 0);
+    // A DMA buffer's descriptor is no file to read.
+    if (!gst_is_fd_memory(memory) || gst_is_dmabuf_memory(memory)) {
+        return {};
+    }
+    gsize offset = 0;
+    gsize most = 0;
+    const gsize size = gst_memory_get_sizes(memory, &offset, &most);
+    if (size == 0) {
+        return {};
+    }
+    gst::Buffer own = gst::Buffer::Adopt(gst_buffer_new_allocate(nullptr, size, nullptr));
+    GstMapInfo map;
+    if (!own || !gst_buffer_map(own.get(), &map, GST_MAP_WRITE)) {
+        return {};
+    }
+    // The memory's offset counts from the start of what the descriptor holds.
+    const int fd = gst_fd_memory_get_fd(memory);
+    gsize done = 0;
+    while (done < size) {
+        const ssize_t n = pread(fd, map.data + done, size - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += gsize(n);
+    }
+    gst_buffer_unmap(own.get(), &map);
+    return done == size ? own : gst::Buffer();
 }
 
 void WatchSource(GstElement* source, const std::shared_ptr<StreamCounters>& counters) {

@@ -32,6 +32,13 @@ struct StreamCounters {
 // and size within its maximum size.
 bool WithinItsMemory(GstBuffer* buffer);
 
+// The bytes of a buffer whose one memory another program shares by a
+// descriptor (a PipeWire camera's), read with one call into a buffer of our
+// own; none for other memory, or where the descriptor does not give them all.
+// A map of such memory is a mapping made and undone each time, its pages
+// touched anew.
+gst::Buffer ReadShared(GstBuffer* buffer);
+
 // Drops, as they leave `source`, the buffers whose memory says the data lies
 // outside it (another program's camera can say anything), before any element
 // reads them: the picture keeps the frame before, a recording fills the slot
