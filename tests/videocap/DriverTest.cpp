@@ -688,7 +688,10 @@ TEST(Driver, AFrameSharedByADescriptorIsReadAsItsMemorySays) {
         gst_buffer_append_memory(buffer.get(), memory);  // the buffer owns it
         return buffer;
     };
-    const struct { gsize offset, size; } parts[] = {{0, 4096}, {100, 1000}, {4000, 96}};
+    struct Part {
+        gsize offset, size;
+    };
+    const Part parts[] = {{0, 4096}, {100, 1000}, {4000, 96}};
     for (const auto& part : parts) {
         SCOPED_TRACE(testing::Message() << part.offset << "+" << part.size);
         const gst::Buffer read = ReadShared(shared(part.offset, part.size).get());
