@@ -43,6 +43,8 @@ PLATFORM_GST_OBJECT_TRAITS(GstDevice)
 PLATFORM_GST_OBJECT_TRAITS(GstDeviceProvider)
 PLATFORM_GST_OBJECT_TRAITS(GstDeviceProviderFactory)
 PLATFORM_GST_OBJECT_TRAITS(GstAllocator)
+PLATFORM_GST_OBJECT_TRAITS(GstBufferPool)
+PLATFORM_GST_OBJECT_TRAITS(GstObject)
 #undef PLATFORM_GST_OBJECT_TRAITS
 
 #define PLATFORM_GST_MINI_OBJECT_TRAITS(Type) \
@@ -122,6 +124,8 @@ using Device = Handle<GstDevice>;
 using DeviceProvider = Handle<GstDeviceProvider>;
 using DeviceProviderFactory = Handle<GstDeviceProviderFactory>;
 using Allocator = Handle<GstAllocator>;
+using BufferPool = Handle<GstBufferPool>;
+using Object = Handle<GstObject>;
 using MainContext = Handle<GMainContext>;
 using MainLoop = Handle<GMainLoop>;
 using Source = Handle<GSource>;

@@ -46,12 +46,9 @@ struct Converting {
             gst_app_sink_try_pull_sample(GST_APP_SINK(sink.get()), 10 * GST_SECOND));
     }
     FramePoolCounts Counts() {
-        GstBufferPool* pool = gst_base_transform_get_buffer_pool(GST_BASE_TRANSFORM(convert.get()));
-        const FramePoolCounts counts = CountsOf(pool);
-        if (pool) {
-            gst_object_unref(pool);
-        }
-        return counts;
+        const auto pool = gst::BufferPool::Adopt(
+            gst_base_transform_get_buffer_pool(GST_BASE_TRANSFORM(convert.get())));
+        return CountsOf(pool.get());
     }
 };
 

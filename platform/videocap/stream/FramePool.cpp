@@ -7,7 +7,11 @@
 #include <atomic>
 #include <new>
 
+#include "platform/gst/Gst.h"
+
 namespace {
+
+namespace gst = platform::gst;
 
 // What the pool counts: the buffers it has made and not freed, and of those,
 // the ones given out and not back yet; the fewest spare at any take of a
@@ -118,22 +122,20 @@ void AddPool(GstQuery* query) {
     guint size = guint(GST_VIDEO_INFO_SIZE(&video));
     guint min = 0;
     guint max = 0;
-    GstBufferPool* offered = nullptr;
     const bool any = gst_query_get_n_allocation_pools(query) > 0;
     if (any) {
+        GstBufferPool* offered = nullptr;
         gst_query_parse_nth_allocation_pool(query, 0, &offered, &size, &min, &max);
+        if (gst::BufferPool::Adopt(offered)) {
+            return;
+        }
     }
-    if (offered) {
-        gst_object_unref(offered);
-        return;
-    }
-    GstBufferPool* pool = platform::videocap::NewFramePool();
+    const gst::BufferPool pool = platform::videocap::NewFramePool();
     if (any) {
-        gst_query_set_nth_allocation_pool(query, 0, pool, size, min, max);
+        gst_query_set_nth_allocation_pool(query, 0, pool.get(), size, min, max);
     } else {
-        gst_query_add_allocation_pool(query, pool, size, min, max);
+        gst_query_add_allocation_pool(query, pool.get(), size, min, max);
     }
-    gst_object_unref(pool);
 }
 
 // The pad answers the query first, as it would: what is downstream may have
@@ -146,12 +148,9 @@ GstPadProbeReturn OfferPool(GstPad* pad, GstPadProbeInfo* info, gpointer) {
         GST_QUERY_TYPE(query) != GST_QUERY_ALLOCATION) {
         return GST_PAD_PROBE_OK;
     }
-    GstObject* parent = gst_pad_get_parent(pad);
+    const gst::Object parent = gst::Object::Adopt(gst_pad_get_parent(pad));
     if (GstPadQueryFunction answer = GST_PAD_QUERYFUNC(pad)) {
-        answer(pad, parent, query);
-    }
-    if (parent) {
-        gst_object_unref(parent);
+        answer(pad, parent.get(), query);
     }
     AddPool(query);
     return GST_PAD_PROBE_HANDLED;
@@ -161,10 +160,10 @@ GstPadProbeReturn OfferPool(GstPad* pad, GstPadProbeInfo* info, gpointer) {
 
 namespace platform::videocap {
 
-GstBufferPool* NewFramePool() {
-    auto* pool = GST_BUFFER_POOL(g_object_new(platform_videocap_frame_pool_get_type(), nullptr));
-    gst_object_ref_sink(pool);  // made floating, as every GstObject
-    return pool;
+gst::BufferPool NewFramePool() {
+    // Made floating, as every GstObject.
+    return gst::Sink(
+        GST_BUFFER_POOL(g_object_new(platform_videocap_frame_pool_get_type(), nullptr)));
 }
 
 FramePoolCounts CountsOf(GstBufferPool* pool) {

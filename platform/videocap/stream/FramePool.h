@@ -11,10 +11,12 @@
 
 #include <gst/gst.h>
 
+#include "platform/gst/Gst.h"
+
 namespace platform::videocap {
 
-// A new video buffer pool of that kind (the caller owns the reference).
-GstBufferPool* NewFramePool();
+// A new video buffer pool of that kind.
+gst::BufferPool NewFramePool();
 
 // What such a pool has (its buffers, in use or spare) and has made since it
 // began; nothing for another pool.
