@@ -267,6 +267,9 @@ std::vector<gst::Element> MakePipeWireSource(const PipeWireNode& node, const Vid
 }
 
 bool CutOwnConnection(GstElement* source) {
+    if (!source) {
+        return false;
+    }
     const auto* fd = static_cast<const Fd*>(g_object_get_data(G_OBJECT(source), kOwnConnection));
     return fd && ::shutdown(fd->get(), SHUT_RDWR) == 0;
 }
